@@ -1,0 +1,16 @@
+#pragma once
+
+#include <rapidjson/document.h>
+
+#include <string>
+
+// A data file read whole as raw bytes and parsed into a DOM document.
+struct JsonFile {
+    // Never throws and never asserts; `opened` false when the file could not
+    // be opened, `parsed` false when it opened but is not valid JSON.
+    static JsonFile Read(const std::string& path);
+
+    rapidjson::Document document;
+    bool opened = false;
+    bool parsed = false;
+};
