@@ -1,0 +1,4 @@
+#include "GLErrorReport.h"
+
+// Headless until the graphics system lands.
+void ReportGLError() {}
