@@ -28,11 +28,7 @@ bool CircleCollider::IsColliding(const Collider* other) const
     if (!mine || !theirs) {
         return false;
     }
-    const float ax = mine->position.x + offset.x;
-    const float ay = mine->position.y + offset.y;
-    const float bx = theirs->position.x + otherCircle->offset.x;
-    const float by = theirs->position.y + otherCircle->offset.y;
-    const float dx = ax - bx;
-    const float dy = ay - by;
+    const float dx = (mine->position.x + offset.x) - (theirs->position.x + otherCircle->offset.x);
+    const float dy = (mine->position.y + offset.y) - (theirs->position.y + otherCircle->offset.y);
     return std::sqrt(dx * dx + dy * dy) <= radius + otherCircle->radius;
 }

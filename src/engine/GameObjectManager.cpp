@@ -1,7 +1,11 @@
 #include "GameObjectManager.h"
 
+#include <cmath>
+
 #include "Behavior.h"
+#include "CircleCollider.h"
 #include "Collider.h"
+#include "Transform.h"
 #include "GraphicsSystem.h"
 #include "JsonFile.h"
 #include "JsonRead.h"
@@ -40,15 +44,61 @@ void GameObjectManager::Update(float dt)
 
 void GameObjectManager::CheckCollisions()
 {
+    // Objects created by a handler join next frame, so the pass works on a
+    // snapshot of who is present and which collider each has.
     const std::size_t n = objects.size();
+    pass.Resize(n);
     for (std::size_t i = 0; i < n; ++i) {
-        auto* ci = objects[i]->GetComponent<Collider>(ComponentType::Collider);
-        if (!ci) {
+        // The type id names the class (and shape 0 the circle), so no
+        // dynamic casts in this per-frame loop.
+        auto* collider = static_cast<Collider*>(objects[i]->GetComponent(ComponentType::Collider));
+        pass.colliders[i] = collider;
+        pass.circles[i] = nullptr;
+        pass.transforms[i] = nullptr;
+        pass.kinds[i] = collider ? CollisionPass::kOther : CollisionPass::kNone;
+        if (collider && collider->shape == 0 && collider->owner) {
+            pass.circles[i] = static_cast<const CircleCollider*>(collider);
+            pass.transforms[i] = static_cast<const Transform*>(collider->owner->GetComponent(ComponentType::Transform));
+            if (pass.transforms[i]) {
+                pass.kinds[i] = CollisionPass::kCircle;
+            }
+        }
+    }
+    pass.Refresh(0);
+
+    // Plain pointers so the pair loop keeps them in registers; handlers never
+    // resize the pass.
+    const unsigned char* kinds = pass.kinds.data();
+    const float* xs = pass.xs.data();
+    const float* ys = pass.ys.data();
+    const float* radii = pass.radii.data();
+    Collider* const* colliders = pass.colliders.data();
+
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char kindI = kinds[i];
+        if (kindI == CollisionPass::kNone) {
             continue;
         }
+        Collider* ci = colliders[i];
         for (std::size_t j = i + 1; j < n; ++j) {
-            auto* cj = objects[j]->GetComponent<Collider>(ComponentType::Collider);
-            if (!cj || !ci->IsColliding(cj) || !ci->owner || !cj->owner) {
+            const unsigned char kindJ = kinds[j];
+            if (kindJ == CollisionPass::kNone) {
+                continue;
+            }
+            bool hit;
+            if ((kindI & kindJ) == CollisionPass::kCircle) {
+                // The same arithmetic as CircleCollider::IsColliding, on flat copies.
+                const float dx = xs[i] - xs[j];
+                const float dy = ys[i] - ys[j];
+                hit = std::sqrt(dx * dx + dy * dy) <= radii[i] + radii[j];
+            } else {
+                hit = ci->IsColliding(colliders[j]);
+            }
+            if (!hit) {
+                continue;
+            }
+            Collider* cj = colliders[j];
+            if (!ci->owner || !cj->owner) {
                 continue;
             }
             // Both fetched before either handler can change anything.
@@ -60,6 +110,32 @@ void GameObjectManager::CheckCollisions()
             if (bj) {
                 bj->OnCollision(objects[i]);
             }
+            if (bi || bj) {
+                // A handler may move or resize anything still to be tested.
+                pass.Refresh(i);
+            }
+        }
+    }
+}
+
+void GameObjectManager::CollisionPass::Resize(std::size_t n)
+{
+    colliders.resize(n);
+    circles.resize(n);
+    transforms.resize(n);
+    kinds.resize(n);
+    xs.resize(n);
+    ys.resize(n);
+    radii.resize(n);
+}
+
+void GameObjectManager::CollisionPass::Refresh(std::size_t from)
+{
+    for (std::size_t k = from; k < kinds.size(); ++k) {
+        if (kinds[k] == kCircle) {
+            xs[k] = transforms[k]->position.x + circles[k]->offset.x;
+            ys[k] = transforms[k]->position.y + circles[k]->offset.y;
+            radii[k] = circles[k]->radius;
         }
     }
 }

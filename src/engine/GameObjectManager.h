@@ -7,7 +7,10 @@
 #include "GameObject.h"
 #include "ISystem.h"
 
+class CircleCollider;
+class Collider;
 class GraphicsSystem;
+class Transform;
 
 // Owns every game object: the live ones in creation order and one archetype
 // per name. Nothing it creates is freed before the program ends, because
@@ -45,6 +48,26 @@ private:
     GameObject* Own(std::unique_ptr<GameObject> object);
 
     std::vector<std::unique_ptr<GameObject>> store;
+
+    // Scratch state of the collision pass, kept to avoid reallocating every
+    // frame: who takes part, and the circles as flat values for the pair loop.
+    struct CollisionPass {
+        static constexpr unsigned char kNone = 0;
+        static constexpr unsigned char kCircle = 1;
+        static constexpr unsigned char kOther = 2;
+        void Resize(std::size_t n);
+        // Re-reads centres and radii of entries from `from` on.
+        void Refresh(std::size_t from);
+
+        std::vector<Collider*> colliders;
+        std::vector<const CircleCollider*> circles;
+        std::vector<const Transform*> transforms;
+        std::vector<unsigned char> kinds;
+        std::vector<float> xs;
+        std::vector<float> ys;
+        std::vector<float> radii;
+    };
+    CollisionPass pass;
 };
 
 // Member names of the JSON object in the file, in file order; empty on any failure.
