@@ -101,8 +101,8 @@ Canvas UiArt::LoadingScreenBackground()
 Canvas UiArt::LoadingScreen()
 {
     Canvas c(600, 150);
-    c.RoundedRect(0, 0, 600, 150, 30, Color{120, 90, 200});
-    c.RoundedRect(6, 6, 588, 138, 24, Color{20, 16, 40, 235});
+    c.RoundedRect(8, 8, 584, 134, 28, Color{120, 90, 200});
+    c.RoundedRect(14, 14, 572, 122, 22, Color{20, 16, 40, 235});
 
     const int scale = 10;
     const int textWidth = BitmapFont::TextWidth("LOADING", scale);
