@@ -26,7 +26,7 @@ AKRESULT CAkFilePackageLowLevelIOBlocking::Init(const AkDeviceSettings& deviceSe
     if (AK::StreamMgr::GetFileLocationResolver() == nullptr) {
         AK::StreamMgr::SetFileLocationResolver(this);
         const std::lock_guard guard(lock);
-        registeredAsResolver = AK::StreamMgr::GetFileLocationResolver() == this;
+        registeredAsResolver = true;
     }
     const AkDeviceID created = AK::StreamMgr::CreateDevice(deviceSettings, this);
     const std::lock_guard guard(lock);

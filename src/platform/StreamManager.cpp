@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "AkCallRecorder.h"
 #include "SoundPlatform.h"
 
 StreamManager::StreamManager(const AkStreamMgrSettings& s) : settings(s) {}
 
 void StreamManager::Destroy()
 {
+    AkCallRecorder::Record("StreamMgr::Destroy");
     // Deletes this object; nothing may touch it afterwards.
     SoundPlatform::Get().streamManager.reset();
 }
