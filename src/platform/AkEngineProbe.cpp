@@ -10,6 +10,11 @@ std::size_t AkEngineProbe::ActiveVoices() { return Core() ? Core()->ActiveVoiceC
 
 std::size_t AkEngineProbe::ActiveVoices(AkUniqueID eventId) { return Core() ? Core()->ActiveVoiceCount(eventId) : 0; }
 
+std::vector<std::string> AkEngineProbe::Sounds()
+{
+    return Core() ? Core()->PlayingSounds() : std::vector<std::string>{};
+}
+
 std::vector<std::string> AkEngineProbe::MusicVoices(AkUInt32 group)
 {
     return Core() ? Core()->MusicVoices(group) : std::vector<std::string>{};

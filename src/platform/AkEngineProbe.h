@@ -13,7 +13,8 @@ class AkEngineProbe {
 public:
     static std::size_t ActiveVoices();
     static std::size_t ActiveVoices(AkUniqueID eventId);
-    // Sound names of the music voices of a state group.
+    // Sound names of every playing voice, and of the music voices of a state group.
+    static std::vector<std::string> Sounds();
     static std::vector<std::string> MusicVoices(AkUInt32 group);
     // The product of the game parameters' gains for sounds on this object (0 to 1).
     static float ParameterGain(AkGameObjectID object);

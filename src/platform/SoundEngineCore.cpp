@@ -459,6 +459,18 @@ std::vector<std::string> SoundEngineCore::MusicVoices(AkUInt32 group) const
     return names;
 }
 
+std::vector<std::string> SoundEngineCore::PlayingSounds() const
+{
+    std::vector<std::string> names;
+    for (const auto& voice : voices) {
+        if (voice->Active()) {
+            names.push_back(voice->soundName);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 float SoundEngineCore::VoiceGainFor(AkGameObjectID object) const { return ParameterGain(object); }
 
 std::optional<AkStateID> SoundEngineCore::CurrentState(AkStateGroupID group) const

@@ -57,6 +57,7 @@ public:
     std::size_t ActiveVoiceCount() const;
     std::size_t ActiveVoiceCount(AkUniqueID eventId) const;
     std::vector<std::string> MusicVoices(AkUInt32 group) const;
+    std::vector<std::string> PlayingSounds() const;
     float VoiceGainFor(AkGameObjectID object) const;
     std::optional<AkStateID> CurrentState(AkStateGroupID group) const;
     std::size_t QueuedCommands() const;

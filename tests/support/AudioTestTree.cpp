@@ -31,7 +31,7 @@ AudioTestTree::AudioTestTree(Banks banks, Output output)
         }
     }
     // The wave writer needs its file; without one it opens no device at all.
-    std::string config = "[general]\ndrivers=wave\nsample-type=int16\nchannels=stereo\nfrequency=22050\n[wave]\n";
+    std::string config = "[general]\ndrivers=wave\nsample-type=int16\nchannels=stereo\nfrequency=22050\ndither=false\n[wave]\n";
     if (output == Output::WaveFile) {
         config += "file=" + CapturePath() + "\n";
     }
