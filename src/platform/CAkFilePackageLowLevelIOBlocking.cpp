@@ -11,17 +11,11 @@
 
 CAkFilePackageLowLevelIOBlocking::~CAkFilePackageLowLevelIOBlocking() = default;
 
-AKRESULT CAkFilePackageLowLevelIOBlocking::Init(const AkDeviceSettings& deviceSettings, bool wantAsyncOpen)
+AKRESULT CAkFilePackageLowLevelIOBlocking::Init(const AkDeviceSettings& deviceSettings, bool)
 {
+    // Opening is always synchronous with this hook, whatever is asked.
     if (deviceSettings.schedulerType != AK_SCHEDULER_BLOCKING) {
         return AK_Fail;
-    }
-    {
-        const std::lock_guard guard(lock);
-        // Opening is always synchronous with this hook.
-        asyncOpen = false;
-        (void)wantAsyncOpen;
-        blockSize = 1;
     }
     if (AK::StreamMgr::GetFileLocationResolver() == nullptr) {
         AK::StreamMgr::SetFileLocationResolver(this);
@@ -212,6 +206,6 @@ AKRESULT CAkFilePackageLowLevelIOBlocking::Close(AkFileDesc& file)
 
 AkUInt32 CAkFilePackageLowLevelIOBlocking::GetBlockSize(AkFileDesc&)
 {
-    const std::lock_guard guard(lock);
-    return blockSize;
+    // Plain files: any position and size may be read.
+    return 1;
 }

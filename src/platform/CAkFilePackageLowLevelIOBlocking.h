@@ -24,7 +24,8 @@ public:
     CAkFilePackageLowLevelIOBlocking& operator=(const CAkFilePackageLowLevelIOBlocking&) = delete;
 
     // Accepts only the blocking scheduler; registers as the file-location
-    // resolver when there is none, then creates the streaming device.
+    // resolver when there is none, then creates the streaming device. Files
+    // are always opened synchronously (asynchronous opening stays off).
     AKRESULT Init(const AkDeviceSettings& deviceSettings, bool asyncOpen = false);
     // Undoes only what Init did: drops the base paths, unregisters as resolver
     // while still registered, destroys the device when one was created.
@@ -58,6 +59,4 @@ private:
     std::vector<std::string> basePaths;
     AkDeviceID deviceId = AK_INVALID_DEVICE_ID;
     bool registeredAsResolver = false;
-    bool asyncOpen = false;
-    AkUInt32 blockSize = 1;
 };

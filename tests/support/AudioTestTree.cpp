@@ -21,8 +21,8 @@ AudioTestTree::AudioTestTree(Banks banks, Output output)
     root = pattern;
     previousDirectory = fs::current_path().string();
     fs::create_directories(root + "/assets");
-    fs::create_directories(BankFolder());
     if (banks == Banks::Committed) {
+        fs::create_directories(BankFolder());
         const fs::path committed = fs::path(HEXFORGE_SOURCE_DIR) / "game/Hexforge_Wwise/GeneratedSoundBanks/Windows";
         for (const auto& entry : fs::directory_iterator(committed)) {
             if (entry.is_regular_file()) {

@@ -12,6 +12,7 @@
 // when it goes.
 class AudioTestTree {
 public:
+    // None: no bank folder at all (WriteFile creates what a test needs).
     enum class Banks { Committed, None };
     enum class Output { WaveFile, NoDevice };
 
