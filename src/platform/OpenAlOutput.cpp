@@ -4,12 +4,18 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include "StderrSilencer.h"
+
 std::unique_ptr<OpenAlOutput> OpenAlOutput::Open(const AkPlatformInitSettings& settings)
 {
     const char* name = settings.outputDeviceName != nullptr && *settings.outputDeviceName != '\0'
                            ? settings.outputDeviceName
                            : nullptr;
-    ALCdevice* device = alcOpenDevice(name);
+    ALCdevice* device = nullptr;
+    {
+        const StderrSilencer quiet;
+        device = alcOpenDevice(name);
+    }
     if (device == nullptr) {
         return nullptr;
     }

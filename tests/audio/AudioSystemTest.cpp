@@ -258,6 +258,7 @@ TEST(AudioSystem, MissingBankFolderLeavesEverythingElseRunning)
 struct EarlyStop {
     const char* name;
     std::optional<AkFault> fault;  // none: no output device
+    AudioTestTree::Output output = AudioTestTree::Output::WaveFile;
     std::size_t initCallCount;     // how many of the start-up calls are made
     Lines shutdownCalls;
 };
@@ -278,19 +279,21 @@ Lines Concat(Lines a, const Lines& b)
 INSTANTIATE_TEST_SUITE_P(
     EachStep, AudioSystemEarlyStop,
     testing::Values(
-        EarlyStop{"MemoryManager", AkFault::MemoryMgrInit, 2, {}},
-        EarlyStop{"StreamManager", AkFault::StreamMgrCreate, 4, {"MemoryMgr::Term"}},
-        EarlyStop{"NonBlockingScheduler", AkFault::NonBlockingDeviceSettings, 5,
+        EarlyStop{"MemoryManager", AkFault::MemoryMgrInit, {}, 2, {}},
+        EarlyStop{"StreamManager", AkFault::StreamMgrCreate, {}, 4, {"MemoryMgr::Term"}},
+        EarlyStop{"NonBlockingScheduler", AkFault::NonBlockingDeviceSettings, {}, 5,
                   {"StreamMgr::Destroy", "MemoryMgr::Term"}},
-        EarlyStop{"StreamingDevice", AkFault::CreateDevice, 8,
+        EarlyStop{"StreamingDevice", AkFault::CreateDevice, {}, 8,
                   {"StreamMgr::GetFileLocationResolver", "StreamMgr::SetFileLocationResolver(null)",
                    "StreamMgr::Destroy", "MemoryMgr::Term"}},
-        EarlyStop{"SoundEngine", AkFault::SoundEngineInit, 11, kUndoHookAndManagers},
-        EarlyStop{"NoOutputDevice", std::nullopt, 11, kUndoHookAndManagers},
-        EarlyStop{"MusicEngine", AkFault::MusicEngineInit, 13,
+        EarlyStop{"SoundEngine", AkFault::SoundEngineInit, {}, 11, kUndoHookAndManagers},
+        EarlyStop{"NoOutputDevice", std::nullopt, AudioTestTree::Output::NoDevice, 11, kUndoHookAndManagers},
+        EarlyStop{"OutputDeviceFailsNoisily", std::nullopt, AudioTestTree::Output::NoisyFailure, 11,
+                  kUndoHookAndManagers},
+        EarlyStop{"MusicEngine", AkFault::MusicEngineInit, {}, 13,
                   Concat({"SoundEngine::UnregisterAllGameObj", "SoundEngine::ClearBanks", "SoundEngine::Term"},
                          kUndoHookAndManagers)},
-        EarlyStop{"SpatialAudio", AkFault::SpatialAudioInit, 14,
+        EarlyStop{"SpatialAudio", AkFault::SpatialAudioInit, {}, 14,
                   Concat({"SoundEngine::UnregisterAllGameObj", "SoundEngine::ClearBanks", "MusicEngine::Term",
                           "SoundEngine::Term"},
                          kUndoHookAndManagers)}),
@@ -299,8 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(AudioSystemEarlyStop, StopsSilentlyAndShutsDownOnlyWhatStarted)
 {
     const EarlyStop& stop = GetParam();
-    AudioTestTree tree(AudioTestTree::Banks::Committed,
-                       stop.fault ? AudioTestTree::Output::WaveFile : AudioTestTree::Output::NoDevice);
+    AudioTestTree tree(AudioTestTree::Banks::Committed, stop.output);
     if (stop.fault) {
         AkFaultInjection::Force(*stop.fault);
     }

@@ -34,6 +34,8 @@ AudioTestTree::AudioTestTree(Banks banks, Output output)
     std::string config = "[general]\ndrivers=wave\nsample-type=int16\nchannels=stereo\nfrequency=22050\ndither=false\n[wave]\n";
     if (output == Output::WaveFile) {
         config += "file=" + CapturePath() + "\n";
+    } else if (output == Output::NoisyFailure) {
+        config += "file=" + root + "/no-such-folder/capture.wav\n";
     }
     WriteFile("alsoft.conf", config);
     ::setenv("ALSOFT_CONF", (root + "/alsoft.conf").c_str(), 1);

@@ -14,7 +14,9 @@ class AudioTestTree {
 public:
     // None: no bank folder at all (WriteFile creates what a test needs).
     enum class Banks { Committed, None };
-    enum class Output { WaveFile, NoDevice };
+    // NoDevice: the wave writer has no file and opens nothing. NoisyFailure:
+    // its file cannot be created, and the libraries complain while failing.
+    enum class Output { WaveFile, NoDevice, NoisyFailure };
 
     explicit AudioTestTree(Banks banks = Banks::Committed, Output output = Output::WaveFile);
     ~AudioTestTree();
