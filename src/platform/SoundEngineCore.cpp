@@ -363,7 +363,7 @@ bool SoundEngineCore::StartVoice(const LoadedBank& bank, const std::string& soun
     voice->soundName = soundName;
     voice->baseVolume = sound->volume;
     voice->Start(clip->second, sound->volume * ParameterGain(object), forceLoop || sound->loop);
-    return true;
+    return voice->Active();
 }
 
 Voice* SoundEngineCore::FreeVoice()

@@ -32,12 +32,18 @@ void Voice::Start(std::shared_ptr<SoundClip> newClip, float newGain, bool loop)
     if (source == 0 || !newClip) {
         return;
     }
+    alGetError();
     alSourceStop(source);
     alSourcei(source, AL_BUFFER, static_cast<ALint>(newClip->Buffer()));
     alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     alSourcef(source, AL_GAIN, newGain);
     alSourcePlay(source);
     gain = newGain;
+    // A start the output refused would otherwise hold this voice for ever.
+    if (alGetError() != AL_NO_ERROR) {
+        alSourcei(source, AL_BUFFER, 0);
+        return;
+    }
     clip = std::move(newClip);
 }
 
