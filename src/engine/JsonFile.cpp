@@ -10,8 +10,14 @@ JsonFile JsonFile::Read(const std::string& path)
     if (!in) {
         return file;
     }
-    file.opened = true;
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return Parse(bytes);
+}
+
+JsonFile JsonFile::Parse(const std::string& bytes)
+{
+    JsonFile file;
+    file.opened = true;
     // Standard JSON, the default grammar; the iterative parser accepts the same
     // texts but cannot overflow the stack on deeply nested input.
     file.document.Parse<rapidjson::kParseIterativeFlag>(bytes.data(), bytes.size());

@@ -9,6 +9,9 @@ struct JsonFile {
     // Never throws and never asserts; `opened` false when the file could not
     // be opened, `parsed` false when it opened but is not valid JSON.
     static JsonFile Read(const std::string& path);
+    // The same parse of bytes already in memory (read through another layer);
+    // `opened` is true.
+    static JsonFile Parse(const std::string& bytes);
 
     rapidjson::Document document;
     bool opened = false;

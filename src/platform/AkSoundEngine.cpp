@@ -1,19 +1,218 @@
 #include "AkSoundEngine.h"
 
-// Placeholder until our sound engine lands: every call fails and does nothing.
+#include "AkCallRecorder.h"
+#include "AkFaultInjection.h"
+#include "SoundPlatform.h"
+
+namespace {
+
+SoundEngineCore* Core() { return SoundPlatform::Get().soundEngine.get(); }
+
+std::string Object(AkGameObjectID object)
+{
+    return object == AK_INVALID_GAME_OBJECT ? std::string("global") : std::to_string(object);
+}
+
+std::string List(const AkGameObjectID* ids, AkUInt32 count)
+{
+    std::string text = "{";
+    for (AkUInt32 i = 0; ids != nullptr && i < count; ++i) {
+        text += (i ? ", " : "") + std::to_string(ids[i]);
+    }
+    return text + "}";
+}
+
+}  // namespace
+
 namespace AK::SoundEngine {
 
-AkPlayingID PostEvent(AkUniqueID, AkGameObjectID, AkUInt32, AkCallbackFunc, void*, AkUInt32, AkExternalSourceInfo*,
-                      AkPlayingID)
+AkPlayingID PostEvent(AkUniqueID eventId, AkGameObjectID gameObject, AkUInt32, AkCallbackFunc, void*, AkUInt32,
+                      AkExternalSourceInfo*, AkPlayingID)
 {
-    return AK_INVALID_PLAYING_ID;
+    AkCallRecorder::Record("SoundEngine::PostEvent(" + AkCallRecorder::Hex(eventId) + ", " + Object(gameObject) +
+                           ")");
+    SoundEngineCore* core = Core();
+    if (core == nullptr || !core->HasObject(gameObject) || !core->HasEvent(eventId)) {
+        return AK_INVALID_PLAYING_ID;
+    }
+    SoundEngineCore::Command command;
+    command.type = SoundEngineCore::CommandType::PostEvent;
+    command.id = eventId;
+    command.gameObject = gameObject;
+    command.playingId = core->NextPlayingId();
+    return core->Enqueue(command) ? command.playingId : AK_INVALID_PLAYING_ID;
 }
-AKRESULT SetState(AkStateGroupID, AkStateID) { return AK_NotInitialized; }
-AKRESULT SetSwitch(AkSwitchGroupID, AkSwitchStateID, AkGameObjectID) { return AK_NotInitialized; }
-AKRESULT SetRTPCValue(AkRtpcID, AkRtpcValue, AkGameObjectID, AkTimeMs, AkCurveInterpolation, bool)
+
+AKRESULT SetState(AkStateGroupID group, AkStateID state)
 {
-    return AK_NotInitialized;
+    AkCallRecorder::Record("SoundEngine::SetState(" + AkCallRecorder::Hex(group) + ", " + AkCallRecorder::Hex(state) +
+                           ")");
+    SoundEngineCore* core = Core();
+    if (core == nullptr) {
+        return AK_NotInitialized;
+    }
+    SoundEngineCore::Command command;
+    command.type = SoundEngineCore::CommandType::SetState;
+    command.id = group;
+    command.value = state;
+    return core->Enqueue(command) ? AK_Success : AK_InsufficientMemory;
 }
-AKRESULT RenderAudio(bool) { return AK_NotInitialized; }
+
+AKRESULT SetSwitch(AkSwitchGroupID group, AkSwitchStateID state, AkGameObjectID gameObject)
+{
+    AkCallRecorder::Record("SoundEngine::SetSwitch(" + AkCallRecorder::Hex(group) + ", " +
+                           AkCallRecorder::Hex(state) + ", " + Object(gameObject) + ")");
+    SoundEngineCore* core = Core();
+    if (core == nullptr) {
+        return AK_NotInitialized;
+    }
+    if (!core->HasObject(gameObject)) {
+        return AK_InvalidParameter;
+    }
+    SoundEngineCore::Command command;
+    command.type = SoundEngineCore::CommandType::SetSwitch;
+    command.id = group;
+    command.value = state;
+    command.gameObject = gameObject;
+    return core->Enqueue(command) ? AK_Success : AK_InsufficientMemory;
+}
+
+AKRESULT SetRTPCValue(AkRtpcID parameter, AkRtpcValue value, AkGameObjectID gameObject, AkTimeMs transitionMs,
+                      AkCurveInterpolation curve, bool bypassInternalInterpolation)
+{
+    AkCallRecorder::Record("SoundEngine::SetRTPCValue(" + AkCallRecorder::Hex(parameter) + ", " +
+                           AkCallRecorder::Number(value) + ", " + Object(gameObject) + ", " +
+                           std::to_string(transitionMs) + ", " + std::to_string(static_cast<int>(curve)) + ", " +
+                           (bypassInternalInterpolation ? "true" : "false") + ")");
+    SoundEngineCore* core = Core();
+    if (core == nullptr) {
+        return AK_NotInitialized;
+    }
+    if (gameObject != AK_INVALID_GAME_OBJECT && !core->HasObject(gameObject)) {
+        return AK_InvalidParameter;
+    }
+    SoundEngineCore::Command command;
+    command.type = SoundEngineCore::CommandType::SetRtpc;
+    command.id = parameter;
+    command.rtpcValue = value;
+    command.gameObject = gameObject;
+    return core->Enqueue(command) ? AK_Success : AK_InsufficientMemory;
+}
+
+AKRESULT RenderAudio(bool allowSyncRender)
+{
+    AkCallRecorder::Record(std::string("SoundEngine::RenderAudio(") + (allowSyncRender ? "true" : "false") + ")");
+    SoundEngineCore* core = Core();
+    if (core == nullptr) {
+        return AK_NotInitialized;
+    }
+    core->Render(SoundPlatform::Get().musicInitialized);
+    return AK_Success;
+}
+
+void GetDefaultInitSettings(AkInitSettings& settings)
+{
+    AkCallRecorder::Record("SoundEngine::GetDefaultInitSettings");
+    settings = AkInitSettings{};
+    settings.maxVoices = 64;
+    settings.maxQueuedCommands = 4096;
+}
+
+void GetDefaultPlatformInitSettings(AkPlatformInitSettings& settings)
+{
+    AkCallRecorder::Record("SoundEngine::GetDefaultPlatformInitSettings");
+    settings = AkPlatformInitSettings{};
+}
+
+AKRESULT Init(AkInitSettings* settings, AkPlatformInitSettings* platformSettings)
+{
+    AkCallRecorder::Record("SoundEngine::Init");
+    SoundPlatform& p = SoundPlatform::Get();
+    if (p.soundEngine) {
+        return AK_AlreadyInitialized;
+    }
+    if (!p.memoryInitialized) {
+        return AK_NotInitialized;
+    }
+    if (settings == nullptr || platformSettings == nullptr || settings->maxVoices == 0 ||
+        settings->maxQueuedCommands == 0) {
+        return AK_InvalidParameter;
+    }
+    if (AkFaultInjection::IsForced(AkFault::SoundEngineInit)) {
+        return AK_Fail;
+    }
+    p.soundEngine = SoundEngineCore::Create(*settings, *platformSettings);
+    return p.soundEngine ? AK_Success : AK_Fail;
+}
+
+bool IsInitialized() { return SoundPlatform::Get().soundEngine != nullptr; }
+
+void Term()
+{
+    AkCallRecorder::Record("SoundEngine::Term");
+    SoundPlatform& p = SoundPlatform::Get();
+    // The music engine and spatial audio end with the sound engine.
+    p.musicInitialized = false;
+    p.spatialInitialized = false;
+    p.soundEngine.reset();
+}
+
+AKRESULT LoadBank(const char* bankName, AkBankID& outBankId)
+{
+    AkCallRecorder::Record(std::string("SoundEngine::LoadBank(") + (bankName ? bankName : "null") + ")");
+    outBankId = AK_INVALID_BANK_ID;
+    SoundPlatform& p = SoundPlatform::Get();
+    if (!p.soundEngine) {
+        return AK_NotInitialized;
+    }
+    if (bankName == nullptr) {
+        return AK_InvalidParameter;
+    }
+    return p.soundEngine->LoadBank(bankName, outBankId, p.streamManager.get(),
+                                   static_cast<std::size_t>(p.memorySettings.maxFileBytes));
+}
+
+AKRESULT ClearBanks()
+{
+    AkCallRecorder::Record("SoundEngine::ClearBanks");
+    SoundEngineCore* core = Core();
+    if (core == nullptr) {
+        return AK_NotInitialized;
+    }
+    core->ClearBanks();
+    return AK_Success;
+}
+
+AKRESULT RegisterGameObj(AkGameObjectID gameObject, const char* name)
+{
+    AkCallRecorder::Record("SoundEngine::RegisterGameObj(" + Object(gameObject) + ", " + (name ? name : "") + ")");
+    SoundEngineCore* core = Core();
+    return core == nullptr ? AK_NotInitialized : core->RegisterObject(gameObject, name);
+}
+
+AKRESULT UnregisterAllGameObj()
+{
+    AkCallRecorder::Record("SoundEngine::UnregisterAllGameObj");
+    SoundEngineCore* core = Core();
+    if (core == nullptr) {
+        return AK_NotInitialized;
+    }
+    core->UnregisterAll();
+    return AK_Success;
+}
+
+AKRESULT SetDefaultListeners(const AkGameObjectID* listeners, AkUInt32 count)
+{
+    AkCallRecorder::Record("SoundEngine::SetDefaultListeners(" + List(listeners, count) + ")");
+    SoundEngineCore* core = Core();
+    return core == nullptr ? AK_NotInitialized : core->SetDefaultListeners(listeners, count);
+}
+
+AKRESULT SetListeners(AkGameObjectID emitter, const AkGameObjectID* listeners, AkUInt32 count)
+{
+    AkCallRecorder::Record("SoundEngine::SetListeners(" + Object(emitter) + ", " + List(listeners, count) + ")");
+    SoundEngineCore* core = Core();
+    return core == nullptr ? AK_NotInitialized : core->SetListeners(emitter, listeners, count);
+}
 
 }  // namespace AK::SoundEngine

@@ -1,48 +1,24 @@
 #pragma once
 
-#include <cstdint>
+#include "AkTypes.h"
 
-// The play-time calls of the sound engine, under the names the game was
-// written against. Our own sound engine implements them (see AudioSystem).
-using AkUInt32 = std::uint32_t;
-using AkUniqueID = std::uint32_t;
-using AkStateGroupID = std::uint32_t;
-using AkStateID = std::uint32_t;
-using AkSwitchGroupID = std::uint32_t;
-using AkSwitchStateID = std::uint32_t;
-using AkRtpcID = std::uint32_t;
-using AkRtpcValue = float;
-using AkGameObjectID = std::uint64_t;
-using AkPlayingID = std::uint32_t;
-using AkTimeMs = std::int32_t;
-
-constexpr AkGameObjectID AK_INVALID_GAME_OBJECT = ~AkGameObjectID{0};
-constexpr AkPlayingID AK_INVALID_PLAYING_ID = 0;
-
-enum AKRESULT : int {
-    AK_NotImplemented = 0,
-    AK_Success = 1,
-    AK_Fail = 2,
-    AK_InvalidParameter = 31,
-    AK_NotInitialized = 102,
+// Start-up record of the sound engine.
+struct AkInitSettings {
+    AkUInt32 maxVoices = 0;         // voices playing at once; set by GetDefaultInitSettings
+    AkUInt32 maxQueuedCommands = 0; // calls kept between two renders; later ones are refused
 };
 
-enum AkCurveInterpolation : int {
-    AkCurveInterpolation_Log3 = 0,
-    AkCurveInterpolation_Sine = 1,
-    AkCurveInterpolation_Log1 = 2,
-    AkCurveInterpolation_InvSCurve = 3,
-    AkCurveInterpolation_Linear = 4,
-    AkCurveInterpolation_SCurve = 5,
-    AkCurveInterpolation_Exp1 = 6,
-    AkCurveInterpolation_SineRecip = 7,
-    AkCurveInterpolation_Exp3 = 8,
+// Start-up record of the output: the device name (empty: the system's default)
+// and the mixing rate (0: the device's own).
+struct AkPlatformInitSettings {
+    const char* outputDeviceName = nullptr;
+    AkUInt32 sampleRate = 0;
 };
 
-struct AkCallbackInfo;
-using AkCallbackFunc = void (*)(int type, AkCallbackInfo* info);
-struct AkExternalSourceInfo;
-
+// The sound engine. Every call is safe before Init, after a failed Init and
+// after Term: it then returns a failure (or AK_INVALID_PLAYING_ID) and does
+// nothing. PostEvent, SetState, SetSwitch and SetRTPCValue are queued and
+// applied, in call order, by the next RenderAudio.
 namespace AK::SoundEngine {
 
 AkPlayingID PostEvent(AkUniqueID eventId, AkGameObjectID gameObject, AkUInt32 flags = 0,
@@ -54,5 +30,23 @@ AKRESULT SetRTPCValue(AkRtpcID parameter, AkRtpcValue value, AkGameObjectID game
                       AkTimeMs transitionMs = 0, AkCurveInterpolation curve = AkCurveInterpolation_Linear,
                       bool bypassInternalInterpolation = false);
 AKRESULT RenderAudio(bool allowSyncRender = true);
+
+void GetDefaultInitSettings(AkInitSettings& settings);
+void GetDefaultPlatformInitSettings(AkPlatformInitSettings& settings);
+// Needs the memory manager; opens the output device. Fails when there is none.
+AKRESULT Init(AkInitSettings* settings, AkPlatformInitSettings* platformSettings);
+bool IsInitialized();
+// Stops every voice, unloads every bank, forgets every game object and closes the output.
+void Term();
+
+// Reads the bank through the streaming manager. The id is the bank name's
+// hash; AK_INVALID_BANK_ID when it fails.
+AKRESULT LoadBank(const char* bankName, AkBankID& outBankId);
+AKRESULT ClearBanks();
+
+AKRESULT RegisterGameObj(AkGameObjectID gameObject, const char* name = nullptr);
+AKRESULT UnregisterAllGameObj();
+AKRESULT SetDefaultListeners(const AkGameObjectID* listeners, AkUInt32 count);
+AKRESULT SetListeners(AkGameObjectID emitter, const AkGameObjectID* listeners, AkUInt32 count);
 
 }  // namespace AK::SoundEngine

@@ -1,0 +1,7 @@
+#include "SoundPlatform.h"
+
+SoundPlatform& SoundPlatform::Get()
+{
+    static SoundPlatform platform;
+    return platform;
+}
