@@ -9,3 +9,9 @@ std::unique_ptr<Component> Sprite::Clone() const
     copy->text = text;
     return copy;
 }
+
+void Sprite::Finalize()
+{
+    text.clear();
+    text.shrink_to_fit();
+}
