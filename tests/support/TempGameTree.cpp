@@ -1,16 +1,16 @@
 #include "TempGameTree.h"
 
-#include <cstdlib>
+#include <unistd.h>
+
 #include <fstream>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 
 TempGameTree::TempGameTree() : previous(std::filesystem::current_path())
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hexforge-tree-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "hexforge-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
-        throw std::runtime_error("cannot create a temporary game tree");
+        throw std::runtime_error("cannot create a temporary folder");
     }
     root = pattern;
     std::filesystem::create_directories(root / "assets");
@@ -29,6 +29,11 @@ void TempGameTree::Write(const std::string& relativePath, const std::string& con
 {
     const std::filesystem::path path = root / relativePath;
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << contents;
+}
+
+void TempGameTree::Remove(const std::string& relativePath) const
+{
+    std::filesystem::remove(root / relativePath);
 }

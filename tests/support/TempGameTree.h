@@ -3,10 +3,9 @@
 #include <filesystem>
 #include <string>
 
-// A throw-away game tree: <root>/assets (the working directory while the
-// tree lives) and <root>/data, so the game's "../data/..." paths resolve
-// inside it. The previous working directory is restored and the tree
-// removed on destruction.
+// A throw-away game tree for tests: <root>/assets is made the working
+// directory, so the game's fixed "../data/..." paths land in <root>/data.
+// The previous working directory is restored and the tree removed on exit.
 class TempGameTree {
 public:
     TempGameTree();
@@ -14,8 +13,9 @@ public:
     TempGameTree(const TempGameTree&) = delete;
     TempGameTree& operator=(const TempGameTree&) = delete;
 
-    // Writes `contents` to `relativePath` under the root, creating folders.
+    // Writes `contents` to root/relativePath, creating folders on the way.
     void Write(const std::string& relativePath, const std::string& contents) const;
+    void Remove(const std::string& relativePath) const;
     const std::filesystem::path& Root() const { return root; }
 
 private:
