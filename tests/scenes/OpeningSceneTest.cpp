@@ -244,3 +244,39 @@ TEST(OpeningScene, PanelsWithoutASpriteStillRunTheirSteps)
     EXPECT_EQ(OpeningState, 4);
     EXPECT_TRUE(f.manager->fadingOut);
 }
+
+#if __has_include("AkCallRecorder.h")
+#include "AkCallRecorder.h"
+#define HEXFORGE_HAS_SOUND_RECORDER 1
+#endif
+
+// The same music calls, seen by the sound engine itself through its call recorder.
+TEST(OpeningScene, MusicReachesTheSoundEngineOnTheListener)
+{
+#ifdef HEXFORGE_HAS_SOUND_RECORDER
+    OpeningFixture f;
+    // Back to the real sound-engine calls.
+    SceneOpening fresh(f.manager, 13);
+    f.opening->setState = fresh.setState;
+    f.opening->postEvent = fresh.postEvent;
+    AkCallRecorder::Start();
+    AkCallRecorder::Clear();
+    f.Enter();
+    for (int i = 0; i < 6; ++i) {
+        f.opening->Update(0.25f);
+    }
+    std::vector<std::string> music;
+    for (const std::string& call : AkCallRecorder::Calls()) {
+        if (call.rfind("SoundEngine::SetState", 0) == 0 || call.rfind("SoundEngine::PostEvent", 0) == 0) {
+            music.push_back(call);
+        }
+    }
+    AkCallRecorder::Stop();
+    EXPECT_EQ(music, (std::vector<std::string>{"SoundEngine::SetState(0xEDF036D6, 0x9B6C25F0)",
+                                               "SoundEngine::PostEvent(0x93D8D66B, 0)",
+                                               "SoundEngine::SetState(0xEDF036D6, 0x4CE3F731)",
+                                               "SoundEngine::PostEvent(0x93D8D66B, 0)"}));
+#else
+    GTEST_SKIP() << "the sound engine's call recorder is not built in";
+#endif
+}
