@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cctype>
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #define STB_IMAGE_STATIC
@@ -43,6 +44,9 @@ struct ArtCase {
     bool opaque; // every pixel opaque (full-screen pictures)
 };
 
+// Names the case by its file in test listings.
+void PrintTo(const ArtCase& art, std::ostream* out) { *out << art.path; }
+
 class ArtFile : public testing::TestWithParam<ArtCase> {};
 
 TEST_P(ArtFile, LoadsWithItsSize)
@@ -68,7 +72,14 @@ INSTANTIATE_TEST_SUITE_P(Committed, ArtFile,
                                          ArtCase{"ui/Opening1.png", 960, 540, true},
                                          ArtCase{"ui/Opening2.png", 960, 540, true},
                                          ArtCase{"ui/Opening3.png", 960, 540, true},
-                                         ArtCase{"ui/Opening4.png", 960, 540, true}));
+                                         ArtCase{"ui/Opening4.png", 960, 540, true}),
+                         [](const testing::TestParamInfo<ArtCase>& info) {
+                             std::string name = info.param.path;
+                             for (char& ch : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             }
+                             return name;
+                         });
 
 TEST(ArtAssets, LogosHaveTheRatiosTheSplashScalesBy)
 {
