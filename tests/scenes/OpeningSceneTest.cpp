@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "GlDriverLeakGuard.h"
 #include "FrameDriver.h"
 #include "GameObject.h"
 #include "GameObjectManager.h"

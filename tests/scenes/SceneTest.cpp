@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "GlDriverLeakGuard.h"
 #include "GameObject.h"
 #include "GameObjectManager.h"
 #include "TempGameTree.h"

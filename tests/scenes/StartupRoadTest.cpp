@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "GlDriverLeakGuard.h"
 #include "SceneManager.h"
 
 namespace {
