@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Engine.h"
-#include "GlDriverLeakGuard.h"
+#include "EngineTestEnvironment.h"
 #include "FrameDriver.h"
 #include "GameObject.h"
 #include "GameObjectManager.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Engine.h"
-#include "GlDriverLeakGuard.h"
+#include "EngineTestEnvironment.h"
 #include "GameObject.h"
 #include "GameObjectManager.h"
 #include "TempGameTree.h"

@@ -7,7 +7,7 @@
 
 #include "Camera.h"
 #include "Engine.h"
-#include "GlDriverLeakGuard.h"
+#include "EngineTestEnvironment.h"
 #include "FrameDriver.h"
 #include "GameObject.h"
 #include "GameObjectManager.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Engine.h"
-#include "GlDriverLeakGuard.h"
+#include "EngineTestEnvironment.h"
 #include "SceneManager.h"
 
 namespace {
