@@ -124,6 +124,9 @@ void Engine::RunLoop(const FrameLoopOptions& options)
                 systems[i]->Draw();
             }
         }
+        if (options.afterFrame) {
+            options.afterFrame(frames);
+        }
         ++frames;
     }
 }

@@ -26,6 +26,9 @@ struct FrameLoopOptions {
     std::int64_t frameLimit = -1;
     // Keep looping when there is no window (tests of the engine without graphics).
     bool runWithoutWindow = false;
+    // Called after each frame's draws with the frame's number (from 0); lets
+    // a test harness watch the game frame by frame.
+    std::function<void(std::int64_t frame)> afterFrame;
 };
 
 class Engine {

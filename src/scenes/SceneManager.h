@@ -1,16 +1,55 @@
 #pragma once
 
-#include "ISystem.h"
+#include <memory>
+#include <string>
+#include <vector>
 
-// Scene list and faded switches. Not built yet: every operation is empty.
+#include "ISystem.h"
+#include "Scene.h"
+
+// Owns every scene of the scene list and performs every scene change: the
+// first one at once, every later one as a fade out (one second), the switch,
+// and a fade in (one second).
 class SceneManager : public ISystem {
 public:
-    explicit SceneManager(float* fadeValue) : ISystem(SystemType::SceneManager), fade(fadeValue) {}
+    static constexpr const char* kSceneListPath = "../data/scenemanager.json";
 
-    void Init() override {}
-    void Update(float) override {}
+    explicit SceneManager(float* fadeValue);
+    ~SceneManager() override;
+
+    // Reads the scene list and arms the immediate switch to scene 0.
+    void Init() override;
+    void Update(float dt) override;
     void Draw() override {}
-    void Shutdown() override {}
+    // Exits the current scene; the scenes are deleted with the manager.
+    void Shutdown() override;
 
+    // Asks for a faded switch; refused silently during a switch or when the
+    // index names no scene.
+    void RequestScene(int n);
+    // Position of the first scene bearing the name, or -1.
+    int GetSceneIndex(std::string sceneName) const;
+
+    // The scene class of a scene-list member name, or null for an unknown
+    // name (and for "Scene_Win", which takes no index).
+    std::unique_ptr<Scene> CreateScene(const std::string& memberName, int sceneIndex);
+
+    Scene* current = nullptr;
+    std::vector<std::unique_ptr<Scene>> scenes;
+    int currentIndex = 0;
     float* fade;
+    int requested = -1;
+    bool fadingOut = false;
+    bool sceneUpdates = true;
+    bool fadingIn = false;
+    bool ready = true;
+    bool switchNow = false;
+
+private:
+    // Stands in for the renderer's fade value when none was given.
+    float ownFade = 1.0f;
+    bool IsSceneIndex(int n) const;
+    // Exits the current scene and enters scene `requested`; an index that
+    // names no scene leaves no current scene.
+    void SwitchToRequested();
 };

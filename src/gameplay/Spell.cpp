@@ -1,0 +1,19 @@
+#include "Spell.h"
+
+Spell::Spell() : Behavior(-1, 0)
+{
+    prevState = 0;
+}
+
+// A copy keeps what to cast and from where; flight values start afresh.
+Spell::Spell(const Spell& other)
+    : Behavior(-1, 0), Stats(other), origin(other.origin), casterId(other.casterId), type(other.type),
+      element(other.element)
+{
+    prevState = 0;
+}
+
+std::unique_ptr<Component> Spell::Clone() const
+{
+    return std::make_unique<Spell>(*this);
+}

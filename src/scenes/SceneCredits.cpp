@@ -1,0 +1,6 @@
+#include "SceneCredits.h"
+
+SceneCredits::SceneCredits(SceneManager* owner, int sceneIndex) : Scene(owner, sceneIndex)
+{
+    sceneFile = "../data/Scene_Credits.json";
+}

@@ -1,0 +1,6 @@
+#include "SceneGameOver.h"
+
+SceneGameOver::SceneGameOver(SceneManager* owner, int sceneIndex) : Scene(owner, sceneIndex)
+{
+    sceneFile = "../data/Scene_GameOver.json";
+}

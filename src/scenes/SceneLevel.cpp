@@ -1,0 +1,6 @@
+#include "SceneLevel.h"
+
+SceneLevel::SceneLevel(SceneManager* owner, int sceneIndex) : Scene(owner, sceneIndex)
+{
+    sceneFile = "../data/Scene_Level.json";
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "SceneReference.h"
+
+// Level 3. Its level logic comes later; for now it is entered and left empty.
+class SceneLevel3 : public SceneReference {
+public:
+    SceneLevel3(SceneManager* owner, int sceneIndex);
+};

@@ -1,0 +1,3 @@
+#include "SceneReference.h"
+
+SceneReference::~SceneReference() = default;

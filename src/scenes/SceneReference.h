@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Scene.h"
+
+// The shared base of the four levels. It is never a scene of the list itself;
+// the level logic comes later.
+class SceneReference : public Scene {
+public:
+    SceneReference(SceneManager* owner, int sceneIndex) : Scene(owner, sceneIndex) {}
+    ~SceneReference() override;
+};

@@ -1,0 +1,6 @@
+#include "SceneShootingRange.h"
+
+SceneShootingRange::SceneShootingRange(SceneManager* owner, int sceneIndex) : Scene(owner, sceneIndex)
+{
+    sceneFile = "../data/Scene_ShootingRange.json";
+}

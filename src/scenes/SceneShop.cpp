@@ -1,0 +1,6 @@
+#include "SceneShop.h"
+
+SceneShop::SceneShop(SceneManager* owner, int sceneIndex) : Scene(owner, sceneIndex)
+{
+    sceneFile = "../data/Scene_Shop.json";
+}
