@@ -1,0 +1,3 @@
+#include "BehaviorFactory.h"
+
+void ParseBehavior(const JsonValue&, GameObject&) {}
