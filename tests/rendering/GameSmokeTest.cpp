@@ -57,6 +57,13 @@ TEST(GameSmoke, RunsAndClosesCleanly)
         if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0 || chdir(assets.c_str()) != 0) {
             _exit(127);
         }
+#if defined(__SANITIZE_ADDRESS__)
+        // The GL driver's allocations are matched by the suppression file
+        // through their GLFW frames, which only full stacks show.
+        const char* lsan = std::getenv("LSAN_OPTIONS");
+        const std::string options = std::string(lsan ? lsan : "") + ":fast_unwind_on_malloc=0";
+        setenv("LSAN_OPTIONS", options.c_str(), 1);
+#endif
         execl(HEXFORGE_GAME_BINARY, HEXFORGE_GAME_BINARY, static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -3,6 +3,8 @@
 #include <glad/gl.h>
 #include <GLFW/glfw3.h>
 
+#include <dlfcn.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,10 +15,33 @@ void PrintGlfwError(int code, const char* description)
 {
     std::fprintf(stderr, "GLFW error %d: %s\n", code, description);
 }
+
+// Under AddressSanitizer: the GL driver keeps its start-up allocations for
+// the life of the process and is unloaded when GLFW terminates, which leaves
+// them looking like leaks with no recognisable stack. Keeping the software
+// driver mapped keeps them reachable.
+void KeepGLDriverLoaded()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    static const bool kept = [] {
+        std::error_code error;
+        for (const auto& dir : std::filesystem::directory_iterator("/usr/lib", error)) {
+            const auto driver = dir.path() / "dri" / "swrast_dri.so";
+            if (std::filesystem::exists(driver, error) &&
+                dlopen(driver.c_str(), RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE)) {
+                return true;
+            }
+        }
+        return false;
+    }();
+    (void)kept;
+#endif
+}
 }  // namespace
 
 bool CanOpenWindow()
 {
+    KeepGLDriverLoaded();
     glfwSetErrorCallback(PrintGlfwError);
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) {
