@@ -6,6 +6,7 @@
 #include <glad/gl.h>
 #include <GLFW/glfw3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -50,6 +51,9 @@ std::vector<Placement> Placements(int n)
         out.push_back({next() * 1000.0f - 500.0f, next() * 660.0f - 330.0f, next() * 360.0f,
                        static_cast<int>(next() * 4.0f)});
     }
+    // The order the engine's gameplay layer sorts them into (highest first),
+    // so both loops draw the same sequence.
+    std::sort(out.begin(), out.end(), [](const Placement& a, const Placement& b) { return a.y > b.y; });
     return out;
 }
 
@@ -260,5 +264,10 @@ void BM_BareSprites(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_BareSprites)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_EngineSprites)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Interleaved, so that a change in machine load shows in both columns.
+BENCHMARK(BM_BareSprites)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_EngineSprites)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BareSprites)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_EngineSprites)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BareSprites)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_EngineSprites)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -29,7 +29,10 @@
 #include "Transform.h"
 
 namespace {
-std::unique_ptr<GraphicsSystem> instance;
+// Owned by this pointer and deleted by Shutdown only: a system that was never
+// shut down is not torn down by static destruction, when GL, GLFW and the quad
+// may already be gone.
+GraphicsSystem* instance = nullptr;
 // Set once the first system has shut down; later instances stay closed.
 bool shutDown = false;
 
@@ -123,7 +126,7 @@ GLuint CompileStage(GLenum stage, const std::string& text)
 GraphicsSystem* GraphicsSystem::GetInstance()
 {
     if (!instance) {
-        instance.reset(new GraphicsSystem());
+        instance = new GraphicsSystem();
         if (shutDown) {
             // Code that still asks after shutdown gets a system that can answer
             // (a camera to read) but never opens a window or draws.
@@ -133,7 +136,7 @@ GraphicsSystem* GraphicsSystem::GetInstance()
             instance->camera->height = kViewHeight;
         }
     }
-    return instance.get();
+    return instance;
 }
 
 bool GraphicsSystem::HasGLContext()
@@ -567,7 +570,10 @@ void GraphicsSystem::Shutdown()
     mesh = nullptr;
     Engine::GetInstance()->ReleaseSystem(this);
     shutDown = true;
-    instance.reset();  // deletes this
+    if (instance == this) {
+        instance = nullptr;
+    }
+    delete this;
 }
 
 GraphicsSystem::~GraphicsSystem()

@@ -83,7 +83,6 @@ private:
     GraphicsSystem() : ISystem(SystemType::GraphicsSystem) {}
     void MakeLayers();
     void LoadCursor();
-    friend struct std::default_delete<GraphicsSystem>;
 
     bool libraryStarted = false;
     bool glLoaded = false;
