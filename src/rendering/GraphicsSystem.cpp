@@ -35,6 +35,7 @@ namespace {
 GraphicsSystem* instance = nullptr;
 // Set once the first system has shut down; later instances stay closed.
 bool shutDown = false;
+GraphicsSystem::StartupFaults injectedFaults;
 
 constexpr float kClearRed = 0.1f;
 constexpr float kClearGreen = 0.1f;
@@ -139,6 +140,16 @@ GraphicsSystem* GraphicsSystem::GetInstance()
     return instance;
 }
 
+void GraphicsSystem::InjectStartupFaults(const StartupFaults& faults)
+{
+    injectedFaults = faults;
+}
+
+GLFWmonitor* GraphicsSystem::PrimaryMonitor()
+{
+    return injectedFaults.noPrimaryMonitor ? nullptr : glfwGetPrimaryMonitor();
+}
+
 bool GraphicsSystem::HasGLContext()
 {
     return instance && instance->glLoaded && instance->window;
@@ -206,7 +217,7 @@ void GraphicsSystem::Init()
     glfwMakeContextCurrent(window);
     glfwSwapInterval(1);
 
-    if (gladLoadGL(glfwGetProcAddress) == 0) {
+    if (injectedFaults.noGLEntryPoints || gladLoadGL(glfwGetProcAddress) == 0) {
         PlatformInput::Get().DetachWindow();
         glfwDestroyWindow(window);
         glfwTerminate();
@@ -234,7 +245,7 @@ void GraphicsSystem::Init()
     glfwGetWindowPos(window, &savedX, &savedY);
     glfwGetFramebufferSize(window, &savedWidth, &savedHeight);
     // Without a primary monitor or its mode the game stays windowed.
-    if (GLFWmonitor* monitor = glfwGetPrimaryMonitor()) {
+    if (GLFWmonitor* monitor = PrimaryMonitor()) {
         if (const GLFWvidmode* mode = glfwGetVideoMode(monitor)) {
             glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
             fullscreen = true;
@@ -296,7 +307,7 @@ void GraphicsSystem::ToggleFullscreen()
         glfwSetWindowMonitor(window, nullptr, savedX, savedY, savedWidth, savedHeight, GLFW_DONT_CARE);
         fullscreen = false;
     } else {
-        GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+        GLFWmonitor* monitor = PrimaryMonitor();
         const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
         if (mode) {
             glfwGetWindowPos(window, &savedX, &savedY);

@@ -11,6 +11,7 @@
 
 struct GLFWwindow;
 struct GLFWcursor;
+struct GLFWmonitor;
 class Engine;
 class GameObject;
 class Input;
@@ -36,6 +37,13 @@ public:
     static void DeleteTextureList();
     // True while a window with loaded GL entry points exists.
     static bool HasGLContext();
+
+    // Start-up faults that tests cannot make happen on a real display.
+    struct StartupFaults {
+        bool noGLEntryPoints = false;
+        bool noPrimaryMonitor = false;
+    };
+    static void InjectStartupFaults(const StartupFaults& faults);
 
     ~GraphicsSystem() override;
 
@@ -83,6 +91,7 @@ private:
     GraphicsSystem() : ISystem(SystemType::GraphicsSystem) {}
     void MakeLayers();
     void LoadCursor();
+    static GLFWmonitor* PrimaryMonitor();
 
     bool libraryStarted = false;
     bool glLoaded = false;

@@ -190,6 +190,39 @@ TEST_F(GraphicsWindow, ToggleFullscreenToWindowAndBack)
     EXPECT_TRUE(PumpUntil([&] { return FramebufferSize() == std::pair{1366, 768}; }));
 }
 
+TEST_F(GraphicsWindow, WithoutPrimaryMonitorTheWindowStaysWindowed)
+{
+    GraphicsSystem::InjectStartupFaults({.noGLEntryPoints = false, .noPrimaryMonitor = true});
+    Start();
+    EXPECT_TRUE(graphics->IsReady());
+    EXPECT_FALSE(graphics->fullscreen);
+    PumpEventsFor(0.2);
+    EXPECT_EQ(glfwGetWindowMonitor(graphics->window), nullptr);
+    EXPECT_EQ(FramebufferSize(), (std::pair{1366, 768}));
+    graphics->ToggleFullscreen();
+    EXPECT_FALSE(graphics->fullscreen);
+    PumpEventsFor(0.2);
+    EXPECT_EQ(glfwGetWindowMonitor(graphics->window), nullptr);
+    EXPECT_EQ(FramebufferSize(), (std::pair{1366, 768}));
+}
+
+TEST_F(GraphicsWindow, ResizeWithoutCameraStillSetsTheViewport)
+{
+    Start();
+    auto camera = std::move(graphics->camera);
+    StdoutCapture capture;
+    OnWindowResize(graphics->window, 800, 450);
+    EXPECT_EQ(capture.Stop(), "");
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], 800);
+    EXPECT_EQ(viewport[3], 450);
+    GLint current = -1;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+    EXPECT_EQ(current, 0);
+    graphics->camera = std::move(camera);
+}
+
 TEST_F(GraphicsWindow, FragmentCompileFailureGivesProgramZeroAndTwoLines)
 {
     tree.Write("assets/PixelShader.txt", "#version 330 core\nvoid main() { this is not glsl }\n");
