@@ -63,6 +63,13 @@ protected:
                    R"({"Transform": {"x": -400, "y": -250, "scale-x": 40, "scale-y": 40},
                        "Tilemap": {)" + std::string(kSheet) +
                        R"(, "Width": 2, "Height": 2, "Data": [[0, 1], [2, 3]]}})");
+        tree.Write("data/noColTiles.json",
+                   R"({"Transform": {"x": 450, "y": 150, "scale-x": 40, "scale-y": 40},
+                       "Tilemap": {"SpriteSource": {"FileName": "sheet.png", "MaxRow": 2, "MaxCol": 0},
+                       "Width": 1, "Height": 1, "Data": [[0]]}})");
+        // Pivots move the draw key: pivotLow stands higher but sorts lower.
+        tree.Write("data/pivotLow.json", SpriteFile(-450, 100, 40, 3).insert(15, R"("PivotY": -200, )"));
+        tree.Write("data/pivotHigh.json", SpriteFile(-450, 60, 40, 0));
         tree.Write("data/bareTiles.json",
                    R"({"Transform": {"x": 450, "y": 300, "scale-x": 40, "scale-y": 40},
                        "Tilemap": {"Width": 2, "Height": 2, "Data": [[0, 1], [2, 3]]}})");
@@ -84,7 +91,7 @@ protected:
         manager = Engine::GetInstance()->GetSystem<GameObjectManager>(SystemType::GameObjectManager);
         ASSERT_NE(manager, nullptr);
         for (const char* name : {"tiles", "bareTiles", "blueCell", "halfRed", "UI_box", "front", "back", "ball",
-                                 "gone", "hidden", "noCells", "plain"}) {
+                                 "gone", "hidden", "noCells", "plain", "noColTiles", "pivotLow", "pivotHigh"}) {
             ASSERT_NE(manager->CreateObject(name), nullptr) << name;
         }
         manager->FindObject("gone")->destroyed = true;
@@ -163,6 +170,8 @@ TEST_F(RenderPixels, SceneIsDrawnWhereItBelongs)
         {"tile (1,0) below", false, -400, -310, 0, 0, 1},
         {"tile (1,1)", false, -340, -310, 1, 1, 1},
         {"tilemap without source draws nothing", false, 450, 300, kClearR, kClearG, kClearB},
+        {"tilemap sheet without columns draws nothing", false, 450, 150, kClearR, kClearG, kClearB},
+        {"layer 1 key includes the pivot", false, -450, 80, 1, 1, 1},
     };
     for (const Probe& p : probes) {
         const PixelColour c = p.clip ? AtClip(p.x, p.y) : AtWorld(p.x, p.y);
@@ -174,7 +183,7 @@ TEST_F(RenderPixels, SceneIsDrawnWhereItBelongs)
     const auto& gameplay = graphics->layers[1].objects;
     EXPECT_EQ(std::count_if(gameplay.begin(), gameplay.end(), [](const GameObject* o) { return o->name == "gone"; }), 0);
     EXPECT_EQ(std::count_if(gameplay.begin(), gameplay.end(), [](const GameObject* o) { return o->name == "hidden"; }), 1);
-    EXPECT_EQ(graphics->layers[0].objects.size(), 2u);  // the tilemaps
+    EXPECT_EQ(graphics->layers[0].objects.size(), 3u);  // the tilemaps
 }
 
 TEST_F(RenderPixels, FadeDarkensSpritesAndTilesFollowOneFrameLate)
