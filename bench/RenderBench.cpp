@@ -1,0 +1,273 @@
+// Frame time of N sprites drawn through the engine against a bare GLFW/OpenGL
+// loop that issues the same per-sprite uniforms and draw calls. Run under
+// Xvfb with a 1920x1080 screen; vsync is off for the measurement.
+#include <benchmark/benchmark.h>
+
+#include <glad/gl.h>
+#include <GLFW/glfw3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Camera.h"
+#include "Engine.h"
+#include "GameObject.h"
+#include "GraphicsSystem.h"
+#include "Mat4.h"
+#include "Sprite.h"
+#include "SpriteSource.h"
+#include "Texture.h"
+#include "Transform.h"
+
+namespace {
+
+constexpr float kScale = 20.0f;
+
+// The same pseudo-random placement for both loops.
+struct Placement {
+    float x;
+    float y;
+    float rotation;
+    int frame;
+};
+
+std::vector<Placement> Placements(int n)
+{
+    std::vector<Placement> out;
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i < n; ++i) {
+        out.push_back({next() * 1000.0f - 500.0f, next() * 660.0f - 330.0f, next() * 360.0f,
+                       static_cast<int>(next() * 4.0f)});
+    }
+    // The order the engine's gameplay layer sorts them into (highest first),
+    // so both loops draw the same sequence.
+    std::sort(out.begin(), out.end(), [](const Placement& a, const Placement& b) { return a.y > b.y; });
+    return out;
+}
+
+// One engine, one window, shared by every benchmark of the run.
+struct Setup {
+    GraphicsSystem* graphics = nullptr;
+    bool ok = false;
+
+    Setup()
+    {
+        const std::filesystem::path assets = std::filesystem::path(HEXFORGE_SOURCE_DIR) / "game" / "assets";
+        std::error_code error;
+        std::filesystem::current_path(assets, error);
+        if (error) {
+            return;
+        }
+        Engine::GetInstance()->Init();
+        graphics = GraphicsSystem::GetInstance();
+        if (!graphics->IsReady()) {
+            return;
+        }
+        glfwSwapInterval(0);
+        for (int i = 0; i < 50; ++i) {
+            glfwWaitEventsTimeout(0.02);
+            int w = 0;
+            int h = 0;
+            glfwGetFramebufferSize(graphics->window, &w, &h);
+            if (w == 1920 && h == 1080) {
+                break;
+            }
+        }
+        int w = 0;
+        int h = 0;
+        glfwGetFramebufferSize(graphics->window, &w, &h);
+        graphics->OnResize(w, h);
+        glfwSwapBuffers(graphics->window);
+        std::printf("framebuffer %dx%d\n", w, h);
+        ok = true;
+    }
+};
+
+Setup& GetSetup()
+{
+    static Setup setup;
+    return setup;
+}
+
+// 2x2 sheet of 4x4-pixel cells.
+std::vector<unsigned char> SheetPixels()
+{
+    std::vector<unsigned char> pixels(8 * 8 * 4);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const int cell = (y / 4) * 2 + x / 4;
+            unsigned char* p = &pixels[static_cast<std::size_t>((y * 8 + x) * 4)];
+            p[0] = cell == 0 || cell == 3 ? 255 : 0;
+            p[1] = cell == 1 || cell == 3 ? 255 : 0;
+            p[2] = cell == 2 || cell == 3 ? 255 : 0;
+            p[3] = 255;
+        }
+    }
+    return pixels;
+}
+
+void BM_EngineSprites(benchmark::State& state)
+{
+    Setup& setup = GetSetup();
+    if (!setup.ok) {
+        state.SkipWithError("no window");
+        return;
+    }
+    GraphicsSystem* graphics = setup.graphics;
+    // The sheet as the object reader makes it: a file loaded by LoadTexture.
+    const auto pixels = SheetPixels();
+    SpriteSource* source = SpriteSource::Make();
+    source->rows = 2;
+    source->cols = 2;
+    source->texture = LoadTexture("TC_Cursor_032_MagicWand.png");
+    glBindTexture(GL_TEXTURE_2D, source->texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 8, 8, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    std::vector<std::unique_ptr<GameObject>> objects;
+    for (const Placement& p : Placements(static_cast<int>(state.range(0)))) {
+        auto object = std::make_unique<GameObject>("sprite");
+        auto transform = std::make_unique<Transform>();
+        transform->position = {p.x, p.y, 0.0f, 1.0f};
+        transform->scale = {kScale, kScale, 0.0f, 0.0f};
+        transform->pivot = {0.0f, 0.0f, 0.0f, 1.0f};
+        transform->rotation = p.rotation;
+        object->AddComponent(std::move(transform));
+        auto sprite = std::make_unique<Sprite>();
+        sprite->source = source;
+        sprite->frame = p.frame;
+        object->AddComponent(std::move(sprite));
+        object->layer = 1;
+        graphics->layers[1].objects.push_back(object.get());
+        objects.push_back(std::move(object));
+    }
+    for (auto _ : state) {
+        graphics->Draw();
+        glFinish();
+    }
+    graphics->layers[1].objects.clear();
+    state.counters["sprites"] = static_cast<double>(state.range(0));
+}
+
+GLuint BuildProgram(const char* fragmentFile)
+{
+    auto read = [](const char* path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string vs = read("VertexShader.txt");
+    const std::string fs = read(fragmentFile);
+    auto compile = [](GLenum stage, const std::string& text) {
+        const GLuint shader = glCreateShader(stage);
+        const char* s = text.c_str();
+        glShaderSource(shader, 1, &s, nullptr);
+        glCompileShader(shader);
+        return shader;
+    };
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, compile(GL_VERTEX_SHADER, vs));
+    glAttachShader(program, compile(GL_FRAGMENT_SHADER, fs));
+    glLinkProgram(program);
+    return program;
+}
+
+void BM_BareSprites(benchmark::State& state)
+{
+    Setup& setup = GetSetup();
+    if (!setup.ok) {
+        state.SkipWithError("no window");
+        return;
+    }
+    GLFWwindow* window = setup.graphics->window;
+    const GLuint plain = BuildProgram("PixelShader.txt");
+    const GLuint textured = BuildProgram("PixelShaderTex.txt");
+    const float vertices[48] = {0.75f,  0.75f, 1, 0, 0.5f, 0.5f, 1, 1, 0.75f,  -0.75f, 1, 1, 1, 1, 0.5f, 1,
+                                -0.75f, -0.75f, 0, 1, 1,    1,    1, 1, 0.75f,  0.75f,  1, 0, 1, 1, 1,    1,
+                                -0.75f, -0.75f, 0, 1, 1,    1,    1, 1, -0.75f, 0.75f,  0, 0, 1, 1, 1,    1};
+    GLuint vao = 0;
+    GLuint vbo = 0;
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    glGenBuffers(1, &vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices, GL_STATIC_DRAW);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<const void*>(0));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<const void*>(8));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<const void*>(16));
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glBindVertexArray(0);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const auto pixels = SheetPixels();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 8, 8, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    const std::vector<Placement> placements = Placements(static_cast<int>(state.range(0)));
+    const float projection[16] = {2.0f / 1080.0f, 0, 0, 0, 0, 2.0f / 720.0f, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    const float view[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    for (auto _ : state) {
+        glClearColor(0.1f, 0.1f, 0.21568628f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        for (const GLuint p : {plain, textured}) {
+            glUseProgram(p);
+            glUniformMatrix4fv(glGetUniformLocation(p, "projection"), 1, GL_FALSE, projection);
+            glUniformMatrix4fv(glGetUniformLocation(p, "view"), 1, GL_FALSE, view);
+        }
+        for (const Placement& s : placements) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glUseProgram(textured);
+            glUniform2f(glGetUniformLocation(textured, "sheetSize"), 2.0f, 2.0f);
+            glUniform2f(glGetUniformLocation(textured, "sheetLocation"), static_cast<float>(s.frame % 2) * 0.5f,
+                        static_cast<float>(s.frame / 2) * 0.5f);
+            glBindVertexArray(vao);
+            const float a = s.rotation * 0.017453292f;
+            const float c = std::cos(a) * kScale;
+            const float n = std::sin(a) * kScale;
+            const float world[16] = {c, n, 0, 0, -n, c, 0, 0, 0, 0, 1, 0, s.x, s.y, 0, 1};
+            glUniform1i(glGetUniformLocation(textured, "ui_element"), 0);
+            glUniform1f(glGetUniformLocation(textured, "OPACITY"), 1.0f);
+            glUniformMatrix4fv(glGetUniformLocation(textured, "world"), 1, GL_FALSE, world);
+            glUniform1f(glGetUniformLocation(textured, "fade"), 1.0f);
+            glDrawArrays(GL_TRIANGLES, 0, 6);
+            glBindVertexArray(0);
+            glBindTexture(GL_TEXTURE_2D, 0);
+            glUseProgram(0);
+        }
+        glfwPollEvents();
+        glfwSwapBuffers(window);
+        glFinish();
+    }
+    glDeleteTextures(1, &texture);
+    glDeleteBuffers(1, &vbo);
+    glDeleteVertexArrays(1, &vao);
+    glDeleteProgram(plain);
+    glDeleteProgram(textured);
+    state.counters["sprites"] = static_cast<double>(state.range(0));
+}
+
+}  // namespace
+
+// Interleaved, so that a change in machine load shows in both columns.
+BENCHMARK(BM_BareSprites)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_EngineSprites)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BareSprites)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_EngineSprites)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BareSprites)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_EngineSprites)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
