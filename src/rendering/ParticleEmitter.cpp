@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <limits>
 #include <string>
 
 #include "Camera.h"
@@ -55,6 +56,12 @@ float CurveStart(float c, float slope, int power)
         x0 = -x0;
     }
     return std::isfinite(x0) ? x0 : 0.0f;
+}
+
+// a + b without int overflow, however large the file's numbers are.
+float Sum(int a, int b)
+{
+    return static_cast<float>(static_cast<long long>(a) + static_cast<long long>(b));
 }
 
 bool DrawReady(unsigned int program, const QuadMesh* quad)
@@ -125,17 +132,18 @@ void ParticleEmitter::SpawnParticle(int n, std::vector<Particle>& list)
     }
     const EmitterLayer& layer = layers[static_cast<std::size_t>(n)];
     Particle p;
-    p.opacity = static_cast<float>(layer.alpha - RandomTerm(layer.alphaRand)) / 100.0f;
+    p.opacity = Sum(layer.alpha, -RandomTerm(layer.alphaRand)) / 100.0f;
     p.alphaFactor = static_cast<float>(layer.alphaDec) / 1000.0f;
-    const float s = static_cast<float>(layer.size + RandomTerm(layer.sizeRand));
+    const float s = Sum(layer.size, RandomTerm(layer.sizeRand));
     p.size = {s, s, 0.0f, 1.0f};
     p.sizeDec = static_cast<float>(layer.sizeDec) / 100.0f;
-    p.lifetime = static_cast<float>(layer.lifetime + RandomTerm(layer.lifetimeRand));
-    p.rotation = layer.rotation + RandomTerm(layer.rotationRand);
-    p.slope = static_cast<float>(layer.slope + RandomTerm(layer.slopeRand)) / 100.0f;
+    p.lifetime = Sum(layer.lifetime, RandomTerm(layer.lifetimeRand));
+    p.rotation = static_cast<int>(std::clamp<long long>(static_cast<long long>(layer.rotation) + RandomTerm(layer.rotationRand),
+                                                        std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    p.slope = Sum(layer.slope, RandomTerm(layer.slopeRand)) / 100.0f;
     const int q = RandomTerm(layer.speedRand) / 100;
-    p.speed = static_cast<float>(layer.speed + q) / 100.0f;
-    const float c = static_cast<float>(layer.offset + RandomTerm(layer.offsetRand));
+    p.speed = Sum(layer.speed, q) / 100.0f;
+    const float c = Sum(layer.offset, RandomTerm(layer.offsetRand));
 
     const bool coin = Rand() % 2 != 0;
     if (n >= 3 && n <= 5) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "EmitterTestData.h"
@@ -346,4 +347,79 @@ TEST(ParticleCurve, LocAtParentSpawnsAtTheOwner)
     auto* owned = static_cast<ParticleEmitter*>(object.AddComponent(std::move(emitter)));
     owned->SpawnParticle(3, owned->layers[3].particles);
     EXPECT_EQ(Only(*owned, 3).origin, (Vec4{-30, 12, 0, 1}));
+}
+
+// The whole emitter stepped update by update: layer 4 spawns every other
+// update (rate 1) while it holds fewer than 3, each particle on the line
+// y = 0.5 x - 1 from its origin at (20, 10), 1.5 units per update to the right,
+// living 7 units. The expected side keeps its own count of the spawn rules.
+TEST(ParticleCurve, DeterministicLayerThroughEmitterUpdates)
+{
+    FrameDeltaTime = 0.02f;
+    auto emitter = ReadEmitter(EmitterDocument(
+        5, With(DeterministicLayer(), {{"IsActive", "false"}}),
+        {{4,
+          {{"IsActive", "true"}, {"ParticleLimit", "3"}, {"ParticleRate", "1"}, {"Power", "1"}, {"Slope", "50"},
+           {"Offset", "-1"}, {"Speed", "150"}, {"LocX", "20"}, {"LocY", "10"}, {"Lifetime", "7"},
+           {"AlphaDec", "1000"}}}}));
+    const EmitterLayer& layer = emitter->layers[4];
+    std::vector<int> spawnedAt;  // update of each live particle, oldest first
+    int counter = 0;
+    bool limitReached = false;
+    for (int update = 1; update <= 20; ++update) {
+        SCOPED_TRACE(update);
+        if (spawnedAt.size() < 3) {
+            if (counter > 0) {
+                --counter;
+            } else {
+                counter = 1;
+                spawnedAt.push_back(update);
+            }
+        } else {
+            limitReached = true;
+        }
+        std::erase_if(spawnedAt, [update](int s) { return update - s + 1 >= 7; });
+        emitter->Update(0.0f);
+        ASSERT_EQ(layer.particles.size(), spawnedAt.size());
+        EXPECT_EQ(layer.particleRateCounter, counter);
+        for (std::size_t j = 0; j < spawnedAt.size(); ++j) {
+            const float steps = static_cast<float>(update - spawnedAt[j] + 1);
+            const Particle& p = layer.particles[j];
+            // x0 = 1 / 0.5 = 2, so y = 0.5 (2 + 1.5 n) - 1 = 0.75 n
+            EXPECT_FLOAT_EQ(p.path.x, 1.5f * steps);
+            EXPECT_FLOAT_EQ(p.position.x, 20.0f + 1.5f * steps);
+            EXPECT_FLOAT_EQ(p.position.y, 10.0f + 0.75f * steps);
+            EXPECT_FLOAT_EQ(p.lifetime, 7.0f - steps);
+            EXPECT_NEAR(p.opacity, std::pow(0.99f, steps), 1e-6f);
+        }
+    }
+    EXPECT_TRUE(limitReached);
+}
+
+// Numbers far outside any tuning neither overflow nor stall.
+TEST(ParticleCurve, ExtremeNumbersStayHarmless)
+{
+    FrameDeltaTime = 0.02f;
+    Keys keys;
+    for (const char* key : {"ParticleLimit", "ParticleRate", "SpawnRadius", "Power", "Lifetime", "LifetimeRand", "Speed",
+                            "SpeedRand", "Slope", "SlopeRand", "Alpha", "AlphaRand", "AlphaDec", "Offset", "OffsetRand",
+                            "Size", "SizeRand", "SizeDec", "Rotation", "RotationRand", "FullRand", "LocX", "LocY"}) {
+        keys[key] = "1e30";
+    }
+    for (const char* sign : {"", "-"}) {
+        SCOPED_TRACE(sign);
+        Keys signedKeys = keys;
+        for (auto& [key, value] : signedKeys) {
+            value = std::string(sign) + "1e30";
+        }
+        signedKeys["ParticlesPerUpdate"] = "3";
+        signedKeys["ParticleRateCounter"] = "0";
+        signedKeys["IsActive"] = "true";
+        auto emitter = ReadEmitter(EmitterDocument(1, signedKeys));
+        for (int i = 0; i < 3; ++i) {
+            emitter->Update(0.0f);
+            emitter->EmitAt(0, {0, 0, 0, 1}, 0);
+        }
+        EXPECT_LE(emitter->layers[0].particles.size(), EmitterLayer::kHardCap);
+    }
 }
