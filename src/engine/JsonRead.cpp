@@ -163,4 +163,17 @@ std::vector<std::string> MemberNames(const JsonValue* object)
     return names;
 }
 
+std::vector<const JsonValue*> Elements(const JsonValue* value)
+{
+    std::vector<const JsonValue*> elements;
+    if (!value || !value->IsArray()) {
+        return elements;
+    }
+    elements.reserve(value->Size());
+    for (auto it = value->Begin(); it != value->End(); ++it) {
+        elements.push_back(&*it);
+    }
+    return elements;
+}
+
 }  // namespace JsonRead

@@ -45,6 +45,9 @@ bool ReadInteger(const JsonValue* object, const char* key, int& out);
 bool ReadBool(const JsonValue* object, const char* key, bool& out);
 bool ReadString(const JsonValue* object, const char* key, std::string& out);
 
+// The elements of an array, in order; empty unless `value` is an array.
+std::vector<const JsonValue*> Elements(const JsonValue* value);
+
 // Member names in file order (duplicates kept); empty unless `object` is an object.
 std::vector<std::string> MemberNames(const JsonValue* object);
 

@@ -1,13 +1,19 @@
 #include "ObjectReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 
+#include "Animation.h"
 #include "CircleCollider.h"
 #include "GameObject.h"
 #include "ObjectLayer.h"
 #include "Physics.h"
+#include "Sprite.h"
+#include "SpriteSource.h"
+#include "Texture.h"
+#include "Tilemap.h"
 #include "Transform.h"
 
 using namespace JsonRead;
@@ -50,6 +56,40 @@ void ParsePhysics(const JsonValue& root, GameObject& object)
     object.AddComponent(std::move(physics));
 }
 
+void ParseSprite(const JsonValue& root, GameObject& object)
+{
+    auto sprite = std::make_unique<Sprite>();
+    if (const JsonValue* block = FindObject(&root, "Sprite")) {
+        if (Has(block, "SpriteSource")) {
+            const JsonValue* sheet = Find(block, "SpriteSource");
+            const JsonValue* fileName = Find(sheet, "FileName");
+            const JsonValue* maxRow = Find(sheet, "MaxRow");
+            const JsonValue* maxCol = Find(sheet, "MaxCol");
+            // A sheet needs all three; a mistyped one counts as missing.
+            if (IsString(fileName) && IsNumber(maxRow) && IsNumber(maxCol)) {
+                SpriteSource* source = SpriteSource::Make();
+                source->rows = ToTruncatedInt(maxRow);
+                source->cols = ToTruncatedInt(maxCol);
+                source->texture = LoadTexture(ToString(fileName));
+                sprite->source = source;
+            }
+        } else {
+            ReadString(block, "Text", sprite->text);
+        }
+        float alpha = 1.0f;
+        if (ReadFloat(block, "Alpha", alpha)) {
+            sprite->alpha = std::clamp(alpha, 0.0f, 1.0f);
+        }
+        ReadTruncatedInt(block, "FrameIndex", sprite->frame);
+        if (Has(block, "Animation")) {
+            auto animation = std::make_unique<Animation>();
+            animation->Read(root);
+            object.AddComponent(std::move(animation));
+        }
+    }
+    object.AddComponent(std::move(sprite));
+}
+
 void ParseCollider(const JsonValue& root, GameObject& object)
 {
     const JsonValue* block = Find(&root, "Collider");
@@ -70,6 +110,18 @@ void ParseCollider(const JsonValue& root, GameObject& object)
     object.AddComponent(std::move(collider));
 }
 
+void ParseTilemap(const JsonValue& root, GameObject& object)
+{
+    if (!FindObject(&root, "Tilemap")) {
+        return;
+    }
+    auto tilemap = std::make_unique<Tilemap>();
+    object.layer = 0;  // tilemaps are always background
+    tilemap->owner = &object;
+    tilemap->Read(root);
+    object.AddComponent(std::move(tilemap));
+}
+
 void ParseActive(const JsonValue& root, GameObject& object)
 {
     const JsonValue* value = Find(&root, "Active");
@@ -81,6 +133,10 @@ void ReadObject(const JsonValue& root, GameObject& object)
     ParseLayer(root, object);
     ParseTransform(root, object);
     ParsePhysics(root, object);
+    ParseSprite(root, object);
     ParseCollider(root, object);
+    ParseTilemap(root, object);
+    // ParseBehavior(root, object) comes here, with the behaviour factory.
+    // ParseParticleEmitter(root, object) comes here, with the particle emitters.
     ParseActive(root, object);
 }

@@ -1,30 +1,595 @@
 #include "GraphicsSystem.h"
 
+#include <glad/gl.h>
+// glad first: GLFW must not pull in the system GL header.
+#include <GLFW/glfw3.h>
+#include <stb_image.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <utility>
+
+#include "DrawOrder.h"
 #include "Engine.h"
+#include "GLErrorReport.h"
+#include "GameObject.h"
+#include "GameObjectManager.h"
+#include "Input.h"
+#include "PauseMenu.h"
+#include "PlatformInput.h"
+#include "QuadMesh.h"
+#include "Sprite.h"
+#include "SpriteSource.h"
+#include "Texture.h"
+#include "Tilemap.h"
+#include "Transform.h"
 
 namespace {
 std::unique_ptr<GraphicsSystem> instance;
+// Set once the first system has shut down; later instances stay closed.
+bool shutDown = false;
+
+constexpr float kClearRed = 0.1f;
+constexpr float kClearGreen = 0.1f;
+constexpr float kClearBlue = 0.21568628f;  // 55 / 255
+
+std::string ReadTextFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return {};
+    }
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+// Each uniform is looked up by name just before its upload.
+GLint Locate(GLuint program, const char* name)
+{
+    const GLint location = glGetUniformLocation(program, name);
+    ReportGLError();
+    return location;
+}
+
+void UploadMatrix(GLuint program, const char* name, const Mat4& m)
+{
+    const GLint location = Locate(program, name);
+    glUniformMatrix4fv(location, 1, GL_FALSE, m.Data());
+    ReportGLError();
+}
+
+void UploadFloat(GLuint program, const char* name, float value)
+{
+    const GLint location = Locate(program, name);
+    glUniform1f(location, value);
+    ReportGLError();
+}
+
+void UploadInt(GLuint program, const char* name, int value)
+{
+    const GLint location = Locate(program, name);
+    glUniform1i(location, value);
+    ReportGLError();
+}
+
+void UploadVec2(GLuint program, const char* name, float x, float y)
+{
+    const GLint location = Locate(program, name);
+    glUniform2f(location, x, y);
+    ReportGLError();
+}
+
+// Corner of cell `cell` of a sheet, with the index and column count taken as
+// unsigned for the division and remainder.
+void UploadSheetLocation(GLuint program, int cell, const SpriteSource& source)
+{
+    const auto index = static_cast<std::uint32_t>(cell);
+    const auto cols = static_cast<std::uint32_t>(source.cols);
+    UploadVec2(program, "sheetLocation", static_cast<float>(index % cols) * (1.0f / static_cast<float>(source.cols)),
+               static_cast<float>(index / cols) * (1.0f / static_cast<float>(source.rows)));
+}
+
+bool IsUIName(const std::string& name)
+{
+    return name.empty() || name.substr(0, name.find('_')) == "UI";
+}
+
+// Compiles one stage; 0 (after the failure lines) when it does not compile.
+GLuint CompileStage(GLenum stage, const std::string& text)
+{
+    const GLuint shader = glCreateShader(stage);
+    ReportGLError();
+    const char* source = text.c_str();
+    const auto length = static_cast<GLint>(text.size());
+    glShaderSource(shader, 1, &source, &length);
+    ReportGLError();
+    glCompileShader(shader);
+    ReportGLError();
+    GLint status = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
+    ReportGLError();
+    if (status == GL_FALSE) {
+        PrintShaderLog(shader);
+        return 0;
+    }
+    return shader;
+}
+}  // namespace
 
 GraphicsSystem* GraphicsSystem::GetInstance()
 {
     if (!instance) {
         instance.reset(new GraphicsSystem());
+        if (shutDown) {
+            // Code that still asks after shutdown gets a system that can answer
+            // (a camera to read) but never opens a window or draws.
+            instance->closed = true;
+            instance->camera = std::make_unique<Camera>();
+            instance->camera->width = kViewWidth;
+            instance->camera->height = kViewHeight;
+        }
     }
     return instance.get();
 }
 
-void GraphicsSystem::DeleteTextureList() {}
+bool GraphicsSystem::HasGLContext()
+{
+    return instance && instance->glLoaded && instance->window;
+}
+
+void GraphicsSystem::DeleteTextureList()
+{
+    if (HasGLContext()) {
+        for (const unsigned int id : TextureList) {
+            glDeleteTextures(1, &id);
+            ReportGLError();
+        }
+    }
+    TextureList.clear();
+}
+
+bool GraphicsSystem::IsReady() const
+{
+    return window && glLoaded && camera && layers.size() == kLayerCount;
+}
+
+void GraphicsSystem::MakeLayers()
+{
+    layers.clear();
+    for (int id = 0; id < kLayerCount; ++id) {
+        layers.push_back(RenderLayer{id, {}});
+    }
+}
+
+void GraphicsSystem::InitWithoutWindow()
+{
+    engine = Engine::GetInstance();
+    input = engine->GetSystem<Input>(SystemType::Input);
+    if (closed) {
+        return;
+    }
+    camera = std::make_unique<Camera>();
+    camera->width = kViewWidth;
+    camera->height = kViewHeight;
+    MakeLayers();
+}
 
 void GraphicsSystem::Init()
 {
     engine = Engine::GetInstance();
+    input = engine->GetSystem<Input>(SystemType::Input);
+    if (closed || window) {
+        return;
+    }
+    if (glfwInit() != GLFW_TRUE) {
+        return;
+    }
+    libraryStarted = true;
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+
+    window = glfwCreateWindow(kWindowWidth, kWindowHeight, kWindowTitle, nullptr, nullptr);
+    fullscreen = false;
+    if (!window) {
+        return;
+    }
+    PlatformInput::Get().AttachWindow(window);
+    glfwSetWindowSizeCallback(window, OnWindowResize);
+    glfwMakeContextCurrent(window);
+    glfwSwapInterval(1);
+
+    if (gladLoadGL(glfwGetProcAddress) == 0) {
+        PlatformInput::Get().DetachWindow();
+        glfwDestroyWindow(window);
+        glfwTerminate();
+        libraryStarted = false;
+        window = nullptr;
+        return;
+    }
+    glLoaded = true;
+
+    glClearColor(kClearRed, kClearGreen, kClearBlue, 1.0f);
+    ReportGLError();
+    glDisable(GL_CULL_FACE);
+    ReportGLError();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+
+    program = LoadShaderProgram("PixelShader.txt");
+    programTextured = LoadShaderProgram("PixelShaderTex.txt");
+    mesh = EnsureQuadMesh();
+
+    camera = std::make_unique<Camera>();
+    glfwSetWindowAspectRatio(window, 16, 9);
+    OnResize(kWindowWidth, kWindowHeight);
+
+    glfwGetWindowPos(window, &savedX, &savedY);
+    glfwGetFramebufferSize(window, &savedWidth, &savedHeight);
+    // Without a primary monitor or its mode the game stays windowed.
+    if (GLFWmonitor* monitor = glfwGetPrimaryMonitor()) {
+        if (const GLFWvidmode* mode = glfwGetVideoMode(monitor)) {
+            glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+            fullscreen = true;
+        }
+    }
+
+    MakeLayers();
+    glfwSetWindowFocusCallback(window, OnWindowFocus);
+    glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
+    LoadCursor();
 }
 
-void GraphicsSystem::Draw() {}
+void GraphicsSystem::LoadCursor()
+{
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load(kCursorImage, &width, &height, &channels, 4);
+    if (!pixels) {
+        return;  // the system cursor stays
+    }
+    if (width > 0 && height > 0) {
+        const GLFWimage image{width, height, pixels};
+        cursor = glfwCreateCursor(&image, 0, 0);
+        if (cursor) {
+            glfwSetCursor(window, cursor);
+        }
+    }
+    stbi_image_free(pixels);
+}
+
+void GraphicsSystem::OnResize(int width, int height)
+{
+    // The size callback may come before the camera exists.
+    if (camera) {
+        camera->width = kViewWidth;
+        camera->height = kViewHeight;
+    }
+    if (!glLoaded) {
+        return;
+    }
+    glViewport(0, 0, width, height);
+    ReportGLError();
+    glUseProgram(0);
+    ReportGLError();
+}
+
+void OnWindowResize(GLFWwindow*, int width, int height)
+{
+    GraphicsSystem::GetInstance()->OnResize(width, height);
+}
+
+void GraphicsSystem::ToggleFullscreen()
+{
+    if (!window) {
+        return;
+    }
+    if (fullscreen) {
+        glfwSetWindowMonitor(window, nullptr, savedX, savedY, savedWidth, savedHeight, GLFW_DONT_CARE);
+        fullscreen = false;
+    } else {
+        GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+        const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+        if (mode) {
+            glfwGetWindowPos(window, &savedX, &savedY);
+            glfwGetFramebufferSize(window, &savedWidth, &savedHeight);
+            glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+            fullscreen = true;
+        }
+    }
+    if (glLoaded) {
+        int width = 0;
+        int height = 0;
+        glfwGetFramebufferSize(window, &width, &height);
+        glViewport(0, 0, width, height);
+    }
+}
+
+unsigned int GraphicsSystem::LoadShaderProgram(const std::string& fragmentFile)
+{
+    if (!glLoaded) {
+        return 0;
+    }
+    const std::string vertexText = ReadTextFile("VertexShader.txt");
+    const std::string fragmentText = ReadTextFile(fragmentFile);
+
+    const GLuint vertexShader = CompileStage(GL_VERTEX_SHADER, vertexText);
+    if (vertexShader == 0) {
+        return 0;
+    }
+    const GLuint fragmentShader = CompileStage(GL_FRAGMENT_SHADER, fragmentText);
+    if (fragmentShader == 0) {
+        return 0;
+    }
+    const GLuint built = glCreateProgram();
+    ReportGLError();
+    glAttachShader(built, vertexShader);
+    ReportGLError();
+    glAttachShader(built, fragmentShader);
+    ReportGLError();
+    glLinkProgram(built);
+    ReportGLError();
+    GLint status = GL_FALSE;
+    glGetProgramiv(built, GL_LINK_STATUS, &status);
+    ReportGLError();
+    if (status == GL_FALSE) {
+        PrintShaderLog(built);
+        return 0;
+    }
+    glDeleteShader(vertexShader);
+    ReportGLError();
+    glDeleteShader(fragmentShader);
+    ReportGLError();
+    return built;
+}
+
+void PrintShaderLog(unsigned int object)
+{
+    char log[256] = {};
+    if (glIsShader(object)) {
+        glGetShaderInfoLog(object, sizeof(log), nullptr, log);
+    } else {
+        glGetProgramInfoLog(object, sizeof(log), nullptr, log);
+    }
+    ReportGLError();
+    std::string text(log);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
+        text.pop_back();  // the log is written as one line of its own
+    }
+    std::printf("Failed to compile the vertex stage: \n%s\n", text.c_str());
+    std::fflush(stdout);
+}
+
+void GraphicsSystem::Draw()
+{
+    if (!IsReady()) {
+        return;
+    }
+    DrawFrame();
+    glfwPollEvents();
+    glfwSwapBuffers(window);
+}
+
+void GraphicsSystem::DrawFrame()
+{
+    if (!IsReady()) {
+        return;
+    }
+    glClearColor(kClearRed, kClearGreen, kClearBlue, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ReportGLError();
+    const Mat4 view = camera->ViewMatrix();
+    const Mat4 projection = camera->ProjectionMatrix();
+    for (const GLuint p : {program, programTextured}) {
+        glUseProgram(p);
+        ReportGLError();
+        UploadMatrix(p, "projection", projection);
+        UploadMatrix(p, "view", view);
+    }
+    DrawLayers();
+}
+
+void GraphicsSystem::DrawLayers()
+{
+    if (!Engine::GetInstance()->GetSystem(SystemType::GameObjectManager)) {
+        return;
+    }
+    std::vector<std::pair<float, GameObject*>> keyed;
+    for (RenderLayer& layer : layers) {
+        if (layer.id == 1) {
+            // Keys first: the order is then a strict weak one for every object.
+            keyed.clear();
+            keyed.reserve(layer.objects.size());
+            for (GameObject* object : layer.objects) {
+                keyed.emplace_back(DrawOrderKey(object), object);
+            }
+            std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            for (std::size_t i = 0; i < keyed.size(); ++i) {
+                layer.objects[i] = keyed[i].second;
+            }
+        }
+        auto& objects = layer.objects;
+        for (std::size_t i = 0; i < objects.size();) {
+            GameObject* object = objects[i];
+            if (!object || object->destroyed) {
+                objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+            if (object->active) {
+                DrawObject(object);
+            }
+            ++i;
+        }
+    }
+}
+
+void GraphicsSystem::DrawObject(GameObject* object)
+{
+    if (!object || object->destroyed || !glLoaded || !mesh || !camera) {
+        return;
+    }
+    if (object->GetComponent(ComponentType::Tilemap)) {
+        DrawTilemap(object);
+        return;
+    }
+    auto* sprite = object->GetComponent<Sprite>(ComponentType::Sprite);
+    auto* transform = object->GetComponent<Transform>(ComponentType::Transform);
+    if (!sprite || !transform) {
+        return;
+    }
+    const SpriteSource* source = sprite->source;
+    if (source && !source->HasCells()) {
+        return;  // a sheet without rows or columns has no cell to show
+    }
+
+    GLuint p = program;
+    if (source) {
+        glBindTexture(GL_TEXTURE_2D, source->texture);
+        p = programTextured;
+        glUseProgram(p);
+        ReportGLError();
+        UploadVec2(p, "sheetSize", static_cast<float>(source->cols), static_cast<float>(source->rows));
+        UploadSheetLocation(p, sprite->frame, *source);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glUseProgram(p);
+        ReportGLError();
+    }
+    glBindVertexArray(mesh->vao);
+    ReportGLError();
+
+    if (object->name == "ball") {
+        transform->position = {0.0f, 0.0f, -1.0f, 1.0f};
+    }
+    Mat4 world = transform->GetWorldMatrix();
+    if (IsUIName(object->name)) {
+        world = transform->GetUIMatrix(*camera);
+        UploadInt(p, "ui_element", 1);
+    } else {
+        UploadInt(p, "ui_element", 0);
+    }
+    UploadFloat(p, "OPACITY", sprite->alpha);
+    UploadMatrix(p, "world", world);
+    UploadFloat(p, "fade", fade);
+    glDrawArrays(GL_TRIANGLES, 0, mesh->vertexCount);
+    ReportGLError();
+
+    if (object->GetComponent(ComponentType::ParticleEmitter)) {
+        // >>> Particle emitter hook: draw the object's particles here, right after
+        // their owner, with ParticleEmitter::Draw(programTextured, mesh). <<<
+    }
+
+    glBindVertexArray(0);
+    ReportGLError();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    ReportGLError();
+    glUseProgram(0);
+    ReportGLError();
+}
+
+void GraphicsSystem::DrawTilemap(GameObject* object)
+{
+    if (!object || !glLoaded || !mesh) {
+        return;
+    }
+    auto* tilemap = object->GetComponent<Tilemap>(ComponentType::Tilemap);
+    auto* transform = object->GetComponent<Transform>(ComponentType::Transform);
+    if (!tilemap || !transform) {
+        return;
+    }
+    const Mat4 m = transform->GetWorldMatrix();
+    const SpriteSource* source = tilemap->source;
+    const GLuint p = source ? programTextured : program;
+    glUseProgram(p);
+    ReportGLError();
+    glBindVertexArray(mesh->vao);
+    ReportGLError();
+
+    if (!source || !source->HasCells()) {
+        glBindTexture(GL_TEXTURE_2D, 0);  // no tile is drawn
+        ReportGLError();
+    } else {
+        glBindTexture(GL_TEXTURE_2D, source->texture);
+        UploadVec2(p, "sheetSize", static_cast<float>(source->cols), static_cast<float>(source->rows));
+        const Mat4 stepRight = Mat4::Translation(1.5f * transform->scale.x, 0.0f, 0.0f);
+        const Mat4 stepDown = Mat4::Translation(0.0f, -1.5f * transform->scale.y, 0.0f);
+        Mat4 rowStart = m;
+        const auto rows = std::min(static_cast<std::size_t>(std::max(tilemap->height, 0)), tilemap->data.size());
+        for (std::size_t i = 0; i < rows; ++i) {
+            const auto& row = tilemap->data[i];
+            const auto cols = std::min(static_cast<std::size_t>(std::max(tilemap->width, 0)), row.size());
+            Mat4 current = rowStart;
+            for (std::size_t j = 0; j < cols; ++j) {
+                DrawTile(row[j], p, current, *tilemap);
+                current = Mat4Mul(stepRight, current);
+            }
+            rowStart = Mat4Mul(stepDown, rowStart);
+        }
+    }
+
+    glBindVertexArray(0);
+    ReportGLError();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    ReportGLError();
+    glUseProgram(0);
+    ReportGLError();
+}
+
+void DrawTile(int tile, unsigned int program, const Mat4& world, const Tilemap& tilemap)
+{
+    const SpriteSource* source = tilemap.source;
+    const QuadMesh* quad = GetQuadMesh();
+    if (!source || !source->HasCells() || !quad) {
+        return;
+    }
+    UploadFloat(program, "OPACITY", tilemap.alpha);
+    UploadInt(program, "ui_element", 0);
+    UploadSheetLocation(program, tile, *source);
+    UploadMatrix(program, "world", world);
+    glDrawArrays(GL_TRIANGLES, 0, quad->vertexCount);
+    ReportGLError();
+}
 
 void GraphicsSystem::Shutdown()
 {
+    if (cursor) {
+        glfwDestroyCursor(cursor);
+        cursor = nullptr;
+    }
+    if (glLoaded) {
+        DestroyQuadMesh();
+    }
+    mesh = nullptr;
     Engine::GetInstance()->ReleaseSystem(this);
-    instance.reset();
+    shutDown = true;
+    instance.reset();  // deletes this
+}
+
+GraphicsSystem::~GraphicsSystem()
+{
+    camera.reset();
+    if (glLoaded) {
+        DestroyQuadMesh();
+        glDeleteProgram(program);
+        ReportGLError();
+        glDeleteProgram(programTextured);
+        ReportGLError();
+    }
+    if (window) {
+        PlatformInput::Get().DetachWindow();
+        glfwDestroyWindow(window);
+        window = nullptr;
+    }
+    glLoaded = false;
+    if (libraryStarted) {
+        glfwTerminate();
+    }
+    for (RenderLayer& layer : layers) {
+        layer.objects.clear();
+    }
+    layers.clear();
 }

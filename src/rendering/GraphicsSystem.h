@@ -1,33 +1,67 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Camera.h"
 #include "ISystem.h"
+#include "Mat4.h"
 #include "RenderLayer.h"
 
 struct GLFWwindow;
 struct GLFWcursor;
 class Engine;
+class GameObject;
 class Input;
 class QuadMesh;
+class Tilemap;
 
-// Window, GL context, camera, render layers and the scene fade.
-// Until the window lands this runs headless: no window, no layers.
+// Window, GL context, shader programs, camera, render layers, the scene fade
+// and the custom cursor. The only system that draws.
 class GraphicsSystem : public ISystem {
 public:
+    static constexpr int kWindowWidth = 1366;
+    static constexpr int kWindowHeight = 768;
+    static constexpr const char* kWindowTitle = "Duskmere Hollow";
+    static constexpr const char* kCursorImage = "TC_Cursor_032_MagicWand.png";
+    static constexpr float kViewWidth = 1080.0f;
+    static constexpr float kViewHeight = 720.0f;
+    static constexpr int kLayerCount = 5;
+
+    // The singleton, made on first use. Asked for after shutdown it gives a
+    // closed system: a camera but no window, no layers and no drawing.
     static GraphicsSystem* GetInstance();
-    // Deletes every texture in the texture list (the entry point does this at exit).
+    // Deletes every texture in the texture list (the Engine does this at exit).
     static void DeleteTextureList();
+    // True while a window with loaded GL entry points exists.
+    static bool HasGLContext();
+
+    ~GraphicsSystem() override;
 
     void Init() override;
     void Update(float) override {}
     void Draw() override;
+    // Destroys the cursor, the quad and the system itself.
     void Shutdown() override;
 
-    // True when start-up left a usable window and GL entry points.
-    bool IsReady() const { return true; }
+    // The windowless start of logic tests: camera and render layers, no GL;
+    // textures are then not loaded.
+    void InitWithoutWindow();
+    // True when start-up left a window, GL entry points, camera and layers.
+    bool IsReady() const;
+
+    // Clears and draws the layers under the camera, without pumping events or
+    // swapping buffers (Draw does both after this).
+    void DrawFrame();
+    void DrawLayers();
+    void DrawObject(GameObject* object);
+    void DrawTilemap(GameObject* object);
+
+    // Builds a program from "VertexShader.txt" and the named fragment file; 0 on failure.
+    unsigned int LoadShaderProgram(const std::string& fragmentFile);
+    void OnResize(int width, int height);
+    void ToggleFullscreen();
 
     GLFWcursor* cursor = nullptr;
     std::vector<RenderLayer> layers;
@@ -47,5 +81,19 @@ public:
 
 private:
     GraphicsSystem() : ISystem(SystemType::GraphicsSystem) {}
+    void MakeLayers();
+    void LoadCursor();
     friend struct std::default_delete<GraphicsSystem>;
+
+    bool libraryStarted = false;
+    bool glLoaded = false;
+    // Made by a GetInstance after shutdown: never opens a window.
+    bool closed = false;
 };
+
+// Window-size callback: OnResize on the singleton.
+void OnWindowResize(GLFWwindow* window, int width, int height);
+// Writes the failure line and the shader's or program's info log (at most 255 characters).
+void PrintShaderLog(unsigned int object);
+// Draws tile `tile` of the tilemap's sheet with matrix `world`.
+void DrawTile(int tile, unsigned int program, const Mat4& world, const Tilemap& tilemap);

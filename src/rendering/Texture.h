@@ -7,5 +7,7 @@
 extern std::vector<unsigned int> TextureList;
 
 // Loads an image file as an RGBA texture and returns its id (also appended
-// to TextureList).
+// to TextureList). An image that cannot be read still gives a listed id, of a
+// texture holding one transparent pixel. Without a GL context (the windowless
+// start of tests) nothing is loaded and 0 is returned.
 unsigned int LoadTexture(const std::string& fileName);

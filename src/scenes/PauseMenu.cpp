@@ -19,3 +19,8 @@ void PauseMenu::Shutdown()
     Engine::GetInstance()->ReleaseSystem(this);
     instance.reset();
 }
+
+void OnWindowFocus(GLFWwindow*, int)
+{
+    // Filled in with the pause menu: mute, input polling and the pause on focus changes.
+}

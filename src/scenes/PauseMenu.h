@@ -4,6 +4,8 @@
 
 #include "ISystem.h"
 
+struct GLFWwindow;
+
 // The pause menu. Not built yet: it never pauses.
 class PauseMenu : public ISystem {
 public:
@@ -21,3 +23,6 @@ private:
     PauseMenu() : ISystem(SystemType::PauseMenu) {}
     friend struct std::default_delete<PauseMenu>;
 };
+
+// The window-focus handler the graphics system registers with the window.
+void OnWindowFocus(GLFWwindow* window, int focused);
