@@ -67,7 +67,7 @@ float Sum(int a, int b)
 bool DrawReady(unsigned int program, const QuadMesh* quad)
 {
     // Without a context the entry points are not loaded.
-    return program != 0 && quad && glUseProgram && glBindVertexArray;
+    return program != 0 && quad && GraphicsSystem::HasGLContext();
 }
 
 }  // namespace
