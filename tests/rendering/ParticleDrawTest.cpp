@@ -3,10 +3,13 @@
 #include <glad/gl.h>
 #include <GLFW/glfw3.h>
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "DriverLeaks.h"
 #include "EmitterTestData.h"
 #include "GameObject.h"
 #include "GraphicsSystem.h"
@@ -41,6 +44,7 @@ protected:
         CopyGameShaders();
         ASSERT_TRUE(WritePng("red.png", 4, 4, std::vector<Rgba>(16, Rgba{255, 0, 0, 255})));
         ASSERT_TRUE(WritePng("green.png", 4, 4, std::vector<Rgba>(16, Rgba{0, 255, 0, 255})));
+        driverLeaks.emplace();
         graphics = GraphicsSystem::GetInstance();
         graphics->Init();
         ASSERT_TRUE(graphics->IsReady());
@@ -68,6 +72,7 @@ protected:
             graphics->Shutdown();
         }
         tree.reset();
+        driverLeaks.reset();
     }
 
     // Pixel (GL, y up) of a world point under the default camera.
@@ -122,6 +127,8 @@ protected:
     }
 
     std::unique_ptr<TempGameTree> tree;
+    // From start-up to shutdown the driver compiles and caches as it likes.
+    std::optional<DriverLeaksIgnored> driverLeaks;
     GraphicsSystem* graphics = nullptr;
     GLint viewport[4] = {};
     int framebufferWidth = 0;
