@@ -112,7 +112,8 @@ GLuint CompileStage(GLenum stage, const std::string& text)
     GLint status = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
     ReportGLError();
-    if (status == GL_FALSE) {
+    // Some drivers accept an empty stage; a missing file must still fail.
+    if (status == GL_FALSE || text.empty()) {
         PrintShaderLog(shader);
         return 0;
     }

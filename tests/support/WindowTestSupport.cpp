@@ -8,8 +8,16 @@
 #include <cstdlib>
 #include <filesystem>
 
+namespace {
+void PrintGlfwError(int code, const char* description)
+{
+    std::fprintf(stderr, "GLFW error %d: %s\n", code, description);
+}
+}  // namespace
+
 bool CanOpenWindow()
 {
+    glfwSetErrorCallback(PrintGlfwError);
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) {
         return false;

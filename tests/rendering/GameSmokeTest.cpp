@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "XWindowClose.h"
+
+namespace {
+
+// Waits up to `seconds` for the child to end; true with its status when it did.
+bool WaitForExit(pid_t pid, double seconds, int& status)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// The real game, started from its assets folder, runs for a while and ends
+// cleanly when its window is closed as a window manager would close it.
+TEST(GameSmoke, RunsAndClosesCleanly)
+{
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        GTEST_SKIP() << "no display for the game's window";
+    }
+    const std::filesystem::path assets = std::filesystem::path(HEXFORGE_SOURCE_DIR) / "game" / "assets";
+    const std::filesystem::path output =
+        std::filesystem::temp_directory_path() / ("hexforge-smoke-" + std::to_string(getpid()) + ".txt");
+
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0 || chdir(assets.c_str()) != 0) {
+            _exit(127);
+        }
+        execl(HEXFORGE_GAME_BINARY, HEXFORGE_GAME_BINARY, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+
+    int status = 0;
+    const bool endedEarly = WaitForExit(pid, 2.0, status);
+    bool closeSent = false;
+    if (!endedEarly) {
+        for (int attempt = 0; attempt < 100 && !closeSent; ++attempt) {
+            closeSent = SendWindowClose("Duskmere Hollow", pid);
+            if (!closeSent) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        }
+    }
+    const bool ended = endedEarly || WaitForExit(pid, 30.0, status);
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    const std::string out = ReadFile(output);
+    std::filesystem::remove(output);
+
+    EXPECT_FALSE(endedEarly) << "the game ended before its window was closed: " << out;
+    EXPECT_TRUE(closeSent) << "no window titled \"Duskmere Hollow\" was found";
+    ASSERT_TRUE(ended) << "the game did not end after its window was closed";
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+    EXPECT_EQ(out.find("Error: "), std::string::npos) << out;
+}

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <glad/gl.h>
+#include <GLFW/glfw3.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Engine.h"
+#include "GameObject.h"
+#include "GameObjectManager.h"
+#include "GraphicsSystem.h"
+#include "PngWriter.h"
+#include "StdoutCapture.h"
+#include "TempGameTree.h"
+#include "Transform.h"
+#include "WindowTestSupport.h"
+
+namespace {
+
+constexpr float kClearR = 26.0f / 255.0f;
+constexpr float kClearG = 26.0f / 255.0f;
+constexpr float kClearB = 55.0f / 255.0f;
+
+const char* const kSheet = R"("SpriteSource": {"FileName": "sheet.png", "MaxRow": 2, "MaxCol": 2})";
+
+std::string SpriteFile(float x, float y, float scale, int frame, const std::string& extra = "")
+{
+    return R"({"Transform": {"x": )" + std::to_string(x) + R"(, "y": )" + std::to_string(y) + R"(, "scale-x": )" +
+           std::to_string(scale) + R"(, "scale-y": )" + std::to_string(scale) + R"(}, "Sprite": {)" + kSheet +
+           R"(, "FrameIndex": )" + std::to_string(frame) + extra + "}}";
+}
+
+// A small scene drawn into the real window, read back with glReadPixels.
+class RenderPixels : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!CanOpenWindow()) {
+            GTEST_SKIP() << "no display for a window";
+        }
+        CopyGameShaders();
+        // Cells: 0 red, 1 green (top row of the file), 2 blue, 3 white.
+        ASSERT_TRUE(WriteSheetPng("sheet.png", 2, 2, 4,
+                                  {Rgba{255, 0, 0, 255}, Rgba{0, 255, 0, 255}, Rgba{0, 0, 255, 255},
+                                   Rgba{255, 255, 255, 255}}));
+        tree.Write("data/blueCell.json", SpriteFile(-300, 200, 100, 2));
+        tree.Write("data/halfRed.json", SpriteFile(300, 200, 100, 0, R"(, "Alpha": 0.5)"));
+        tree.Write("data/UI_box.json",
+                   R"({"Transform": {"x": 0.5, "y": -0.5, "scale-x": 100, "scale-y": 100}, "Sprite": {)" +
+                       std::string(kSheet) + R"(, "FrameIndex": 1}})");
+        tree.Write("data/front.json", SpriteFile(-150, -100, 100, 0));
+        tree.Write("data/back.json", SpriteFile(-150, -60, 100, 3));
+        tree.Write("data/ball.json", SpriteFile(200, 300, 20, 1));
+        tree.Write("data/gone.json", SpriteFile(300, -50, 20, 0));
+        tree.Write("data/hidden.json", SpriteFile(420, 0, 20, 0).insert(1, R"("Active": false, )"));
+        tree.Write("data/noCells.json",
+                   R"({"Transform": {"x": 450, "y": -300, "scale-x": 20, "scale-y": 20},
+                       "Sprite": {"SpriteSource": {"FileName": "sheet.png", "MaxRow": 2, "MaxCol": 0}}})");
+        tree.Write("data/plain.json", R"({"Transform": {"x": 120, "y": 180, "scale-x": 60, "scale-y": 60}})");
+        tree.Write("data/tiles.json",
+                   R"({"Transform": {"x": -400, "y": -250, "scale-x": 40, "scale-y": 40},
+                       "Tilemap": {)" + std::string(kSheet) +
+                       R"(, "Width": 2, "Height": 2, "Data": [[0, 1], [2, 3]]}})");
+        tree.Write("data/bareTiles.json",
+                   R"({"Transform": {"x": 450, "y": 300, "scale-x": 40, "scale-y": 40},
+                       "Tilemap": {"Width": 2, "Height": 2, "Data": [[0, 1], [2, 3]]}})");
+
+        Engine::GetInstance()->Init();
+        graphics = GraphicsSystem::GetInstance();
+        ASSERT_TRUE(graphics->IsReady());
+        int w = 0;
+        int h = 0;
+        PumpUntil([&] {
+            glfwGetFramebufferSize(graphics->window, &w, &h);
+            const GLFWvidmode* mode = glfwGetVideoMode(glfwGetPrimaryMonitor());
+            return w == mode->width && h == mode->height;
+        });
+        glfwGetFramebufferSize(graphics->window, &width, &height);
+        graphics->OnResize(width, height);
+        // The driver picks up the new drawable size at a buffer swap.
+        glfwSwapBuffers(graphics->window);
+        manager = Engine::GetInstance()->GetSystem<GameObjectManager>(SystemType::GameObjectManager);
+        ASSERT_NE(manager, nullptr);
+        for (const char* name : {"tiles", "bareTiles", "blueCell", "halfRed", "UI_box", "front", "back", "ball",
+                                 "gone", "hidden", "noCells", "plain"}) {
+            ASSERT_NE(manager->CreateObject(name), nullptr) << name;
+        }
+        manager->FindObject("gone")->destroyed = true;
+    }
+
+    void TearDown() override
+    {
+        if (graphics) {
+            Engine::GetInstance()->Shutdown();
+        }
+    }
+
+    // The framebuffer pixel under a world point, with the camera at the origin.
+    PixelColour AtWorld(float x, float y) const
+    {
+        return ReadPixel(static_cast<int>((x / 540.0f + 1.0f) * 0.5f * width),
+                         static_cast<int>((y / 360.0f + 1.0f) * 0.5f * height));
+    }
+    PixelColour AtClip(float x, float y) const
+    {
+        return ReadPixel(static_cast<int>((x + 1.0f) * 0.5f * width), static_cast<int>((y + 1.0f) * 0.5f * height));
+    }
+
+    std::string Draw()
+    {
+        StdoutCapture capture;
+        graphics->DrawFrame();
+        glFinish();
+        return capture.Stop();
+    }
+
+    TempGameTree tree;
+    GraphicsSystem* graphics = nullptr;
+    GameObjectManager* manager = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+struct Probe {
+    const char* what;
+    bool clip;
+    float x;
+    float y;
+    float r;
+    float g;
+    float b;
+};
+
+}  // namespace
+
+TEST_F(RenderPixels, SceneIsDrawnWhereItBelongs)
+{
+    EXPECT_EQ(Draw(), "");
+    const float halfR = 0.5f * 1.0f + 0.5f * kClearR;
+    const Probe probes[] = {
+        {"clear colour", false, 500, 330, kClearR, kClearG, kClearB},
+        {"sheet cell 2 (blue) at its centre", false, -300, 200, 0, 0, 1},
+        {"cell not tinted by the corner colours", false, -250, 150, 0, 0, 1},
+        {"cell edge inside", false, -300 + 70, 200, 0, 0, 1},
+        {"cell edge outside", false, -300 + 80, 200, kClearR, kClearG, kClearB},
+        {"alpha 0.5 over the clear colour", false, 300, 200, halfR, 0.5f * kClearG, 0.5f * kClearB},
+        {"UI object in clip units", true, 0.5f, -0.5f, 0, 1, 0},
+        {"UI object size in reference pixels", true, 0.5f + 0.12f, -0.5f, 0, 1, 0},
+        {"UI object edge outside", true, 0.5f + 0.16f, -0.5f, kClearR, kClearG, kClearB},
+        {"layer 1: lower object drawn over higher", false, -150, -80, 1, 0, 0},
+        {"layer 1: higher object alone", false, -150, 0, 1, 1, 1},
+        {"layer 1: lower object alone", false, -150, -160, 1, 0, 0},
+        {"ball drawn at the origin", false, 0, 0, 0, 1, 0},
+        {"ball not at its own place", false, 200, 300, kClearR, kClearG, kClearB},
+        {"destroyed object not drawn", false, 300, -50, kClearR, kClearG, kClearB},
+        {"inactive object not drawn", false, 420, 0, kClearR, kClearG, kClearB},
+        {"sheet without columns not drawn", false, 450, -300, kClearR, kClearG, kClearB},
+        {"untextured sprite shows its corner colours", false, 120 - 25, 180 + 25, 1, 1, 1},
+        {"tile (0,0)", false, -400, -250, 1, 0, 0},
+        {"tile (0,1) to the right", false, -340, -250, 0, 1, 0},
+        {"tile (1,0) below", false, -400, -310, 0, 0, 1},
+        {"tile (1,1)", false, -340, -310, 1, 1, 1},
+        {"tilemap without source draws nothing", false, 450, 300, kClearR, kClearG, kClearB},
+    };
+    for (const Probe& p : probes) {
+        const PixelColour c = p.clip ? AtClip(p.x, p.y) : AtWorld(p.x, p.y);
+        EXPECT_TRUE(Near(c, p.r, p.g, p.b)) << p.what << ": " << Describe(c);
+    }
+    EXPECT_EQ(manager->FindObject("ball")->GetComponent<Transform>(ComponentType::Transform)->position,
+              (Vec4{0, 0, -1, 1}));
+    // The destroyed object left its layer; the inactive one stayed.
+    const auto& gameplay = graphics->layers[1].objects;
+    EXPECT_EQ(std::count_if(gameplay.begin(), gameplay.end(), [](const GameObject* o) { return o->name == "gone"; }), 0);
+    EXPECT_EQ(std::count_if(gameplay.begin(), gameplay.end(), [](const GameObject* o) { return o->name == "hidden"; }), 1);
+    EXPECT_EQ(graphics->layers[0].objects.size(), 2u);  // the tilemaps
+}
+
+TEST_F(RenderPixels, FadeDarkensSpritesAndTilesFollowOneFrameLate)
+{
+    EXPECT_EQ(Draw(), "");
+    graphics->fade = 0.5f;
+    EXPECT_EQ(Draw(), "");
+    const float halfR = 0.5f * 0.5f + 0.5f * kClearR;
+    EXPECT_TRUE(Near(AtWorld(-300, 200), 0, 0, 0.5f)) << Describe(AtWorld(-300, 200));
+    EXPECT_TRUE(Near(AtWorld(300, 200), halfR, 0.5f * kClearG, 0.5f * kClearB)) << Describe(AtWorld(300, 200));
+    EXPECT_TRUE(Near(AtWorld(120 - 25, 180 + 25), 0.5f, 0.5f, 0.5f)) << "untextured";
+    // Tiles are drawn before any sprite, with the fade the textured program
+    // kept from the previous frame.
+    EXPECT_TRUE(Near(AtWorld(-400, -250), 1, 0, 0)) << Describe(AtWorld(-400, -250));
+    EXPECT_EQ(Draw(), "");
+    EXPECT_TRUE(Near(AtWorld(-400, -250), 0.5f, 0, 0)) << Describe(AtWorld(-400, -250));
+    EXPECT_TRUE(Near(AtWorld(500, 330), kClearR, kClearG, kClearB)) << "the clear colour does not fade";
+}
+
+TEST_F(RenderPixels, CameraMoveShowsInTheSameDraw)
+{
+    graphics->camera->position = {100.0f, 50.0f, 0.0f, 1.0f};
+    EXPECT_EQ(Draw(), "");
+    EXPECT_TRUE(Near(AtWorld(-300 - 100, 200 - 50), 0, 0, 1)) << Describe(AtWorld(-400, 150));
+    // UI objects do not move with the camera.
+    EXPECT_TRUE(Near(AtClip(0.5f, -0.5f), 0, 1, 0)) << Describe(AtClip(0.5f, -0.5f));
+}
+
+TEST_F(RenderPixels, FullFrameThroughTheEngineLoop)
+{
+    // A few real frames (with event pumping and buffer swaps) report nothing.
+    StdoutCapture capture;
+    FrameLoopOptions options;
+    options.frameLimit = 3;
+    Engine::GetInstance()->RunLoop(options);
+    EXPECT_EQ(capture.Stop(), "");
+}
