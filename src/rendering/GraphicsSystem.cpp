@@ -18,6 +18,7 @@
 #include "GameObject.h"
 #include "GameObjectManager.h"
 #include "Input.h"
+#include "ParticleEmitter.h"
 #include "PauseMenu.h"
 #include "PlatformInput.h"
 #include "QuadMesh.h"
@@ -492,9 +493,9 @@ void GraphicsSystem::DrawObject(GameObject* object)
     glDrawArrays(GL_TRIANGLES, 0, mesh->vertexCount);
     ReportGLError();
 
-    if (object->GetComponent(ComponentType::ParticleEmitter)) {
-        // >>> Particle emitter hook: draw the object's particles here, right after
-        // their owner, with ParticleEmitter::Draw(programTextured, mesh). <<<
+    // Particles right after their owner, in the owner's place in the layer.
+    if (const auto* emitter = object->GetComponent<ParticleEmitter>(ComponentType::ParticleEmitter)) {
+        emitter->Draw(programTextured, mesh);
     }
 
     glBindVertexArray(0);
