@@ -6,9 +6,11 @@
 #include <string>
 
 #include "Animation.h"
+#include "BehaviorFactory.h"
 #include "CircleCollider.h"
 #include "GameObject.h"
 #include "ObjectLayer.h"
+#include "ParticleEmitter.h"
 #include "Physics.h"
 #include "Sprite.h"
 #include "SpriteSource.h"
@@ -136,7 +138,7 @@ void ReadObject(const JsonValue& root, GameObject& object)
     ParseSprite(root, object);
     ParseCollider(root, object);
     ParseTilemap(root, object);
-    // ParseBehavior(root, object) comes here, with the behaviour factory.
-    // ParseParticleEmitter(root, object) comes here, with the particle emitters.
+    ParseBehavior(root, object);
+    ParseParticleEmitter(root, object);
     ParseActive(root, object);
 }

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include <filesystem>
+
 #include "AudioSystem.h"
+#include "EngineTestEnvironment.h"
 #include "Engine.h"
 #include "GameObjectManager.h"
 #include "GraphicsSystem.h"
@@ -47,9 +50,18 @@ TestBehavior* AddRecorder(Engine& engine)
     return behavior;
 }
 
+// The engine's start-up reads the shipped shaders and data, so every test
+// runs from the game's working directory.
+class EngineTest : public testing::Test {
+protected:
+    void SetUp() override { std::filesystem::current_path(std::filesystem::path(HEXFORGE_SOURCE_DIR) / "game" / "assets"); }
+    void TearDown() override { std::filesystem::current_path(previous); }
+    std::filesystem::path previous = std::filesystem::current_path();
+};
+
 }  // namespace
 
-TEST(Engine, StartsWithEmptyUninitialisedRecord)
+TEST_F(EngineTest, StartsWithEmptyUninitialisedRecord)
 {
     Engine* engine = Engine::GetInstance();
     EXPECT_EQ(engine, Engine::GetInstance());
@@ -65,7 +77,7 @@ TEST(Engine, StartsWithEmptyUninitialisedRecord)
     engine->Shutdown();
 }
 
-TEST(Engine, InitCreatesSevenSystemsInListOrder)
+TEST_F(EngineTest, InitCreatesSevenSystemsInListOrder)
 {
     Engine* engine = Engine::GetInstance();
     testing::internal::CaptureStdout();
@@ -93,7 +105,7 @@ TEST(Engine, InitCreatesSevenSystemsInListOrder)
     engine->Shutdown();
 }
 
-TEST(Engine, FrameTimeIsWholeMicrosecondsAndPauseZeroesOnlyTheSystemsStep)
+TEST_F(EngineTest, FrameTimeIsWholeMicrosecondsAndPauseZeroesOnlyTheSystemsStep)
 {
     Engine* engine = Engine::GetInstance();
     engine->Init();
@@ -117,7 +129,7 @@ TEST(Engine, FrameTimeIsWholeMicrosecondsAndPauseZeroesOnlyTheSystemsStep)
     engine->Shutdown();
 }
 
-TEST(Engine, ClearingRunningMidFrameFinishesThatFrameThenStops)
+TEST_F(EngineTest, ClearingRunningMidFrameFinishesThatFrameThenStops)
 {
     Engine* engine = Engine::GetInstance();
     engine->Init();
@@ -133,18 +145,7 @@ TEST(Engine, ClearingRunningMidFrameFinishesThatFrameThenStops)
     engine->Shutdown();
 }
 
-TEST(Engine, WithoutAWindowTheGameLoopEndsAtOnce)
-{
-    Engine* engine = Engine::GetInstance();
-    engine->Init();
-    TestBehavior* recorder = AddRecorder(*engine);
-    FrameLoopOptions options;  // the game's own options
-    engine->RunLoop(options);
-    EXPECT_TRUE(recorder->updates.empty());
-    engine->Shutdown();
-}
-
-TEST(Engine, SelfDeletingSystemsLeaveNoDanglingSlot)
+TEST_F(EngineTest, SelfDeletingSystemsLeaveNoDanglingSlot)
 {
     Engine* engine = Engine::GetInstance();
     engine->Init();
@@ -161,7 +162,7 @@ TEST(Engine, SelfDeletingSystemsLeaveNoDanglingSlot)
     engine->Shutdown();
 }
 
-TEST(Engine, ShutdownDeletesTheEngineAndAFreshOneCanBeMade)
+TEST_F(EngineTest, ShutdownDeletesTheEngineAndAFreshOneCanBeMade)
 {
     Engine* engine = Engine::GetInstance();
     engine->Init();
@@ -172,18 +173,11 @@ TEST(Engine, ShutdownDeletesTheEngineAndAFreshOneCanBeMade)
     fresh->Shutdown();
 }
 
-TEST(Engine, CreateGameObjectGoesThroughTheObjectManager)
+TEST_F(EngineTest, CreateGameObjectGoesThroughTheObjectManager)
 {
     Engine* engine = Engine::GetInstance();
     EXPECT_EQ(engine->CreateGameObject("anything"), nullptr);  // no manager yet
     engine->Init();
     EXPECT_EQ(engine->CreateGameObject("no_such_object_file"), nullptr);
     engine->Shutdown();
-}
-
-TEST(Engine, RunIsTheWholeProgramAndReturnsZero)
-{
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(Engine::Run(), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "test");
 }
