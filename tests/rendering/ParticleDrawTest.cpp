@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "DriverLeaks.h"
 #include "EmitterTestData.h"
+#include "EngineTestEnvironment.h"
 #include "GameObject.h"
 #include "GraphicsSystem.h"
 #include "Input.h"
@@ -44,7 +44,6 @@ protected:
         CopyGameShaders();
         ASSERT_TRUE(WritePng("red.png", 4, 4, std::vector<Rgba>(16, Rgba{255, 0, 0, 255})));
         ASSERT_TRUE(WritePng("green.png", 4, 4, std::vector<Rgba>(16, Rgba{0, 255, 0, 255})));
-        driverLeaks.emplace();
         graphics = GraphicsSystem::GetInstance();
         graphics->Init();
         ASSERT_TRUE(graphics->IsReady());
@@ -72,7 +71,6 @@ protected:
             graphics->Shutdown();
         }
         tree.reset();
-        driverLeaks.reset();
     }
 
     // Pixel (GL, y up) of a world point under the default camera.
@@ -127,8 +125,6 @@ protected:
     }
 
     std::unique_ptr<TempGameTree> tree;
-    // From start-up to shutdown the driver compiles and caches as it likes.
-    std::optional<DriverLeaksIgnored> driverLeaks;
     GraphicsSystem* graphics = nullptr;
     GLint viewport[4] = {};
     int framebufferWidth = 0;

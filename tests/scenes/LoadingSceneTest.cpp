@@ -14,22 +14,16 @@
 #include "GameObjectManager.h"
 #include "GraphicsSystem.h"
 #include "SceneManager.h"
+#include "SceneListFixture.h"
 #include "TempGameTree.h"
 #include "Transform.h"
 
 namespace {
 
-constexpr std::int64_t kQuarterSecond = 250'000'000;
-
-const char* const kSceneList =
-    R"({"Scene_Splash": 0, "Scene_Level": 0, "Scene_Menu": 0, "Scene_Credits": 0, "Scene_Controls": 0,
-        "Scene_ShootingRange": 0, "Scene_Shop": 0, "Scene_GameOver": 0, "Scene_Level1": 0, "Scene_Level2": 0,
-        "Scene_Level3": 0, "Scene_Level4": 0, "Scene_Loading": 0, "Scene_Opening": 0, "Scene_Winning": 0})";
-
 struct LoadingFixture {
     LoadingFixture()
     {
-        tree.Write("data/scenemanager.json", kSceneList);
+        tree.Write("data/scenemanager.json", kFullSceneList);
         tree.Write("data/Scene_Loading.json", R"({"LoadingScreenBackground": 0, "LoadingScreen": 0})");
         tree.Write("data/LoadingScreenBackground.json", R"({"Tag": "UI", "Transform": {"scale-x": 720}})");
         tree.Write("data/LoadingScreen.json", R"({"Tag": "UI", "Transform": {"x": 7, "scale-x": 400}})");

@@ -16,15 +16,11 @@
 #include "SceneManager.h"
 #include "SoundIds.h"
 #include "Sprite.h"
+#include "SceneListFixture.h"
 #include "TempGameTree.h"
 #include "Transform.h"
 
 namespace {
-
-const char* const kSceneList =
-    R"({"Scene_Splash": 0, "Scene_Level": 0, "Scene_Menu": 0, "Scene_Credits": 0, "Scene_Controls": 0,
-        "Scene_ShootingRange": 0, "Scene_Shop": 0, "Scene_GameOver": 0, "Scene_Level1": 0, "Scene_Level2": 0,
-        "Scene_Level3": 0, "Scene_Level4": 0, "Scene_Loading": 0, "Scene_Opening": 0, "Scene_Winning": 0})";
 
 std::string Panel(float x, float y, float scaleX, float scaleY)
 {
@@ -44,7 +40,7 @@ std::string Hex(std::uint64_t value)
 struct OpeningFixture {
     OpeningFixture()
     {
-        tree.Write("data/scenemanager.json", kSceneList);
+        tree.Write("data/scenemanager.json", kFullSceneList);
         tree.Write("data/Scene_Opening.json", R"({"open1": 0, "open2": 0, "open3": 0, "open4": 0})");
         // Panel 1 already past its place; panel 2 one step short; panel 3 at
         // its limit; panel 4 two zoom steps short.

@@ -14,25 +14,19 @@
 #include "GraphicsSystem.h"
 #include "PlatformInput.h"
 #include "SceneManager.h"
+#include "SceneListFixture.h"
 #include "TempGameTree.h"
 #include "Transform.h"
 #include "VirtualKeys.h"
 
 namespace {
 
-constexpr std::int64_t kQuarterSecond = 250'000'000;
-
-const char* const kSceneList =
-    R"({"Scene_Splash": 0, "Scene_Level": 0, "Scene_Menu": 0, "Scene_Credits": 0, "Scene_Controls": 0,
-        "Scene_ShootingRange": 0, "Scene_Shop": 0, "Scene_GameOver": 0, "Scene_Level1": 0, "Scene_Level2": 0,
-        "Scene_Level3": 0, "Scene_Level4": 0, "Scene_Loading": 0, "Scene_Opening": 0, "Scene_Winning": 0})";
-
 // The real engine in a small tree with the two logos, driven by quarter-second frames.
 struct SplashFixture {
     SplashFixture()
     {
         PlatformInput::Get().Reset();
-        tree.Write("data/scenemanager.json", kSceneList);
+        tree.Write("data/scenemanager.json", kFullSceneList);
         tree.Write("data/Scene_Splash.json", R"({"TarnLogo": 0, "WwiseLogo": 0})");
         tree.Write("data/TarnLogo.json", R"({"Transform": {"scale-x": 0, "scale-y": 0}})");
         tree.Write("data/WwiseLogo.json", R"({"Transform": {"scale-x": 0, "scale-y": 0}})");
