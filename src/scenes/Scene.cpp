@@ -4,9 +4,11 @@
 
 #include "Engine.h"
 #include "GameObjectManager.h"
+#include "GraphicsSystem.h"
 #include "JsonFile.h"
 #include "JsonRead.h"
 #include "ObjectLayer.h"
+#include "ParticleEmitter.h"
 
 namespace {
 GameObjectManager* ObjectManager()
@@ -58,5 +60,18 @@ void Scene::DestroyObject(const std::string& objectName)
     }
     if (GameObject* object = objects->FindObject(objectName)) {
         object->destroyed = true;
+    }
+}
+
+void Scene::LoadAndPlaceEmitterLayers()
+{
+    LoadScene(sceneFile);
+    // Still the previous scene's emitter: a new one registers at its first update.
+    const Camera* camera = GraphicsSystem::GetInstance()->camera.get();
+    if (!SceneEmitter || !camera) {
+        return;
+    }
+    for (std::size_t layer = 3; layer <= 5 && layer < SceneEmitter->layers.size(); ++layer) {
+        SceneEmitter->layers[layer].location = camera->position;
     }
 }

@@ -30,6 +30,15 @@ public:
     // Marks the first live, not yet destroyed object of that name destroyed.
     void DestroyObject(const std::string& objectName);
 
+protected:
+    // The bodies most scene classes share unchanged.
+    void LoadFromSceneFile() { LoadScene(sceneFile); }
+    // Loads the scene file, then puts the scene emitter's layers 3, 4 and 5
+    // (those that exist) at the camera's current position.
+    void LoadAndPlaceEmitterLayers();
+    void UnloadSceneFile() { UnloadScene(sceneFile); }
+
+public:
     std::string name;
     std::string sceneFile;
     int index;

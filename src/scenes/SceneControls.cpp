@@ -4,3 +4,18 @@ SceneControls::SceneControls(SceneManager* owner, int sceneIndex) : Scene(owner,
 {
     sceneFile = "../data/Scene_Controls.json";
 }
+
+void SceneControls::Init()
+{
+    Load();
+}
+
+void SceneControls::Load()
+{
+    LoadAndPlaceEmitterLayers();
+}
+
+void SceneControls::Exit()
+{
+    UnloadSceneFile();
+}

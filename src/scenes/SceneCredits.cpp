@@ -4,3 +4,13 @@ SceneCredits::SceneCredits(SceneManager* owner, int sceneIndex) : Scene(owner, s
 {
     sceneFile = "../data/Scene_Credits.json";
 }
+
+void SceneCredits::Load()
+{
+    LoadAndPlaceEmitterLayers();
+}
+
+void SceneCredits::Exit()
+{
+    UnloadSceneFile();
+}

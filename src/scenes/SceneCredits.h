@@ -2,8 +2,11 @@
 
 #include "Scene.h"
 
-// The credits pages. Its scene logic comes later; for now it is entered and left empty.
+// The credits pages. Its own logic comes later; for now it
+// only loads and unloads its scene file where the shared bodies do.
 class SceneCredits : public Scene {
 public:
     SceneCredits(SceneManager* owner, int sceneIndex);
+    void Load() override;
+    void Exit() override;
 };

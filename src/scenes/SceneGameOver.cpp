@@ -4,3 +4,13 @@ SceneGameOver::SceneGameOver(SceneManager* owner, int sceneIndex) : Scene(owner,
 {
     sceneFile = "../data/Scene_GameOver.json";
 }
+
+void SceneGameOver::Init()
+{
+    Load();
+}
+
+void SceneGameOver::Exit()
+{
+    UnloadSceneFile();
+}

@@ -4,3 +4,8 @@ SceneLevel::SceneLevel(SceneManager* owner, int sceneIndex) : Scene(owner, scene
 {
     sceneFile = "../data/Scene_Level.json";
 }
+
+void SceneLevel::Exit()
+{
+    UnloadSceneFile();
+}

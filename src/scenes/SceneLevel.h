@@ -2,8 +2,10 @@
 
 #include "Scene.h"
 
-// The stand-alone level. Its scene logic comes later; for now it is entered and left empty.
+// The stand-alone level. Its own logic comes later; for now it
+// only loads and unloads its scene file where the shared bodies do.
 class SceneLevel : public Scene {
 public:
     SceneLevel(SceneManager* owner, int sceneIndex);
+    void Exit() override;
 };

@@ -4,3 +4,8 @@ SceneMenu::SceneMenu(SceneManager* owner, int sceneIndex) : Scene(owner, sceneIn
 {
     sceneFile = "../data/Scene_Menu.json";
 }
+
+void SceneMenu::Exit()
+{
+    UnloadSceneFile();
+}

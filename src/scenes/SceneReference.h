@@ -8,4 +8,6 @@ class SceneReference : public Scene {
 public:
     SceneReference(SceneManager* owner, int sceneIndex) : Scene(owner, sceneIndex) {}
     ~SceneReference() override;
+    void Unload() override;
+    void Exit() override;
 };

@@ -4,3 +4,13 @@ SceneShootingRange::SceneShootingRange(SceneManager* owner, int sceneIndex) : Sc
 {
     sceneFile = "../data/Scene_ShootingRange.json";
 }
+
+void SceneShootingRange::Load()
+{
+    LoadFromSceneFile();
+}
+
+void SceneShootingRange::Exit()
+{
+    UnloadSceneFile();
+}

@@ -4,3 +4,8 @@ SceneShop::SceneShop(SceneManager* owner, int sceneIndex) : Scene(owner, sceneIn
 {
     sceneFile = "../data/Scene_Shop.json";
 }
+
+void SceneShop::Load()
+{
+    LoadAndPlaceEmitterLayers();
+}

@@ -4,3 +4,13 @@ SceneWinning::SceneWinning(SceneManager* owner, int sceneIndex) : Scene(owner, s
 {
     sceneFile = "../data/Scene_Winning.json";
 }
+
+void SceneWinning::Load()
+{
+    LoadAndPlaceEmitterLayers();
+}
+
+void SceneWinning::Exit()
+{
+    UnloadSceneFile();
+}

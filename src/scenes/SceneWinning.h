@@ -2,8 +2,11 @@
 
 #include "Scene.h"
 
-// The winning slideshow. Its scene logic comes later; for now it is entered and left empty.
+// The winning slideshow. Its own logic comes later; for now it
+// only loads and unloads its scene file where the shared bodies do.
 class SceneWinning : public Scene {
 public:
     SceneWinning(SceneManager* owner, int sceneIndex);
+    void Load() override;
+    void Exit() override;
 };

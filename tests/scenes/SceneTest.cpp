@@ -9,6 +9,9 @@
 #include "EngineTestEnvironment.h"
 #include "GameObject.h"
 #include "GameObjectManager.h"
+#include "GraphicsSystem.h"
+#include "ParticleEmitter.h"
+#include "SceneControls.h"
 #include "TempGameTree.h"
 
 namespace {
@@ -136,4 +139,32 @@ TEST(Scene, HelpersWithoutAnEngineDoNothing)
     scene.UnloadScene("../data/Scene_Test.json");
     scene.DestroyObject("a");
     EXPECT_EQ(Engine::GetInstance()->GetSystem(SystemType::GameObjectManager), nullptr);
+}
+
+TEST(Scene, SharedLoadPlacesEmitterLayersThreeToFiveAtTheCamera)
+{
+    TempGameTree tree;
+    GraphicsSystem* graphics = GraphicsSystem::GetInstance();
+    graphics->InitWithoutWindow();
+    ASSERT_NE(graphics->camera, nullptr);
+    graphics->camera->position = {300, -40, 0, 1};
+
+    struct Case {
+        std::size_t layerCount;
+    };
+    for (const Case c : {Case{7}, Case{5}, Case{2}}) {
+        ParticleEmitter emitter;
+        emitter.layers.resize(c.layerCount);
+        SceneEmitter = &emitter;
+        SceneControls controls(nullptr, 4);
+        controls.Init();  // init is load; load places the layers
+        for (std::size_t i = 0; i < c.layerCount; ++i) {
+            const Vec4 expected = (i >= 3 && i <= 5) ? Vec4{300, -40, 0, 1} : Vec4{0, 0, 0, 1};
+            EXPECT_EQ(emitter.layers[i].location, expected) << "layer " << i << " of " << c.layerCount;
+        }
+        SceneEmitter = nullptr;
+    }
+    SceneControls withoutEmitter(nullptr, 4);
+    withoutEmitter.Init();  // nothing to place, nothing breaks
+    graphics->Shutdown();
 }
