@@ -1,7 +1,5 @@
 #include "CircleCollider.h"
 
-#include <cmath>
-
 #include "GameObject.h"
 #include "Transform.h"
 
@@ -28,7 +26,7 @@ bool CircleCollider::IsColliding(const Collider* other) const
     if (!mine || !theirs) {
         return false;
     }
-    const float dx = (mine->position.x + offset.x) - (theirs->position.x + otherCircle->offset.x);
-    const float dy = (mine->position.y + offset.y) - (theirs->position.y + otherCircle->offset.y);
-    return std::sqrt(dx * dx + dy * dy) <= radius + otherCircle->radius;
+    return CirclesTouch(mine->position.x + offset.x, mine->position.y + offset.y, radius,
+                        theirs->position.x + otherCircle->offset.x, theirs->position.y + otherCircle->offset.y,
+                        otherCircle->radius);
 }

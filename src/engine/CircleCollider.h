@@ -1,7 +1,17 @@
 #pragma once
 
+#include <cmath>
+
 #include "Collider.h"
 #include "Vec4.h"
+
+// Two circles given by centre and radius touch or overlap; only x and y count.
+inline bool CirclesTouch(float ax, float ay, float ar, float bx, float by, float br)
+{
+    const float dx = ax - bx;
+    const float dy = ay - by;
+    return std::sqrt(dx * dx + dy * dy) <= ar + br;
+}
 
 class CircleCollider : public Collider {
 public:

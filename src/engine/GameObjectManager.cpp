@@ -1,7 +1,5 @@
 #include "GameObjectManager.h"
 
-#include <cmath>
-
 #include "Behavior.h"
 #include "CircleCollider.h"
 #include "Collider.h"
@@ -87,10 +85,8 @@ void GameObjectManager::CheckCollisions()
             }
             bool hit;
             if ((kindI & kindJ) == CollisionPass::kCircle) {
-                // The same arithmetic as CircleCollider::IsColliding, on flat copies.
-                const float dx = xs[i] - xs[j];
-                const float dy = ys[i] - ys[j];
-                hit = std::sqrt(dx * dx + dy * dy) <= radii[i] + radii[j];
+                // CircleCollider::IsColliding's test, on the flat copies.
+                hit = CirclesTouch(xs[i], ys[i], radii[i], xs[j], ys[j], radii[j]);
             } else {
                 hit = ci->IsColliding(colliders[j]);
             }

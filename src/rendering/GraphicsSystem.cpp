@@ -22,6 +22,7 @@
 #include "PauseMenu.h"
 #include "PlatformInput.h"
 #include "QuadMesh.h"
+#include "SceneManager.h"
 #include "Sprite.h"
 #include "SpriteSource.h"
 #include "Texture.h"
@@ -579,7 +580,16 @@ void GraphicsSystem::Shutdown()
         DestroyQuadMesh();
     }
     mesh = nullptr;
-    Engine::GetInstance()->ReleaseSystem(this);
+    // Systems that shut down after this one hold pointers into this record.
+    Engine* owner = Engine::GetInstance();
+    if (auto* objects = owner->GetSystem<GameObjectManager>(SystemType::GameObjectManager);
+        objects && objects->graphics == this) {
+        objects->graphics = nullptr;
+    }
+    if (auto* scenes = owner->GetSystem<SceneManager>(SystemType::SceneManager); scenes && scenes->fade == &fade) {
+        scenes->DetachFade();
+    }
+    owner->ReleaseSystem(this);
     shutDown = true;
     if (instance == this) {
         instance = nullptr;

@@ -3,7 +3,7 @@
 #include "Scene.h"
 
 // The controls screen. Its own logic comes later; for now it
-// only loads and unloads its scene file where the shared bodies do.
+// loads its scene file on entry and unloads it on exit.
 class SceneControls : public Scene {
 public:
     SceneControls(SceneManager* owner, int sceneIndex);

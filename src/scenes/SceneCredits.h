@@ -2,8 +2,9 @@
 
 #include "Scene.h"
 
-// The credits pages. Its own logic comes later; for now it
-// only loads and unloads its scene file where the shared bodies do.
+// The credits pages. Its own logic comes later; for now it has
+// only the shared scene bodies, and nothing calls its Load yet, so it is
+// entered without objects.
 class SceneCredits : public Scene {
 public:
     SceneCredits(SceneManager* owner, int sceneIndex);

@@ -45,8 +45,16 @@ public:
     bool ready = true;
     bool switchNow = false;
 
+    // Keeps the fade value in the manager itself, for when the renderer that
+    // owned it is gone (at shutdown).
+    void DetachFade()
+    {
+        ownFade = *fade;
+        fade = &ownFade;
+    }
+
 private:
-    // Stands in for the renderer's fade value when none was given.
+    // Stands in for the renderer's fade value when none was given or it is gone.
     float ownFade = 1.0f;
     bool IsSceneIndex(int n) const;
     // Exits the current scene and enters scene `requested`; an index that

@@ -11,6 +11,7 @@
 #include "GameObjectManager.h"
 #include "GraphicsSystem.h"
 #include "PauseMenu.h"
+#include "SceneManager.h"
 #include "TestBehavior.h"
 
 namespace {
@@ -179,5 +180,27 @@ TEST_F(EngineTest, CreateGameObjectGoesThroughTheObjectManager)
     EXPECT_EQ(engine->CreateGameObject("anything"), nullptr);  // no manager yet
     engine->Init();
     EXPECT_EQ(engine->CreateGameObject("no_such_object_file"), nullptr);
+    engine->Shutdown();
+}
+
+TEST_F(EngineTest, SystemsShutDownAfterGraphicsNoLongerPointIntoIt)
+{
+    Engine* engine = Engine::GetInstance();
+    engine->Init();
+    auto* objects = engine->GetSystem<GameObjectManager>(SystemType::GameObjectManager);
+    auto* scenes = engine->GetSystem<SceneManager>(SystemType::SceneManager);
+    GraphicsSystem* graphics = GraphicsSystem::GetInstance();
+    ASSERT_EQ(objects->graphics, graphics);
+    ASSERT_EQ(scenes->fade, &graphics->fade);
+    graphics->fade = 0.25f;
+
+    graphics->Shutdown();
+    EXPECT_EQ(engine->GetSystem(SystemType::GraphicsSystem), nullptr);
+    EXPECT_EQ(objects->graphics, nullptr);
+    EXPECT_FLOAT_EQ(*scenes->fade, 0.25f);  // kept by the manager itself
+    GameObject late("late");
+    objects->AddObject(&late);  // a scene exit creating objects after graphics is gone
+    EXPECT_EQ(objects->objects.back(), &late);
+    objects->objects.pop_back();
     engine->Shutdown();
 }
