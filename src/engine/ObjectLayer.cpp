@@ -27,4 +27,9 @@ int FromName(std::string_view name)
     return Background;
 }
 
+bool HasUIPrefix(std::string_view objectName)
+{
+    return objectName.substr(0, objectName.find('_')) == "UI";
+}
+
 }  // namespace ObjectLayer

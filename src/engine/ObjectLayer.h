@@ -17,4 +17,7 @@ constexpr int Spell = 9;
 
 // The table value of a layer name; 0 for a name not in the table.
 int FromName(std::string_view name);
+// True when the object name up to its first underscore (the whole name when
+// it has none) is "UI": such objects go on the UI layer and draw as UI.
+bool HasUIPrefix(std::string_view objectName);
 }  // namespace ObjectLayer

@@ -23,8 +23,7 @@ using namespace JsonRead;
 void ParseLayer(const JsonValue& root, GameObject& object)
 {
     std::string layerName;
-    const std::string prefix = object.name.substr(0, object.name.find('_'));
-    if (prefix == "UI") {
+    if (ObjectLayer::HasUIPrefix(object.name)) {
         layerName = "UI";
     }
     if (const JsonValue* tag = Find(&root, "Tag")) {

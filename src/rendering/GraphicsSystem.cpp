@@ -18,11 +18,13 @@
 #include "GameObject.h"
 #include "GameObjectManager.h"
 #include "Input.h"
+#include "ObjectLayer.h"
 #include "ParticleEmitter.h"
 #include "PauseMenu.h"
 #include "PlatformInput.h"
 #include "QuadMesh.h"
 #include "SceneManager.h"
+#include "ShaderUniforms.h"
 #include "Sprite.h"
 #include "SpriteSource.h"
 #include "Texture.h"
@@ -30,6 +32,11 @@
 #include "Transform.h"
 
 namespace {
+
+using ShaderUniforms::UploadFloat;
+using ShaderUniforms::UploadInt;
+using ShaderUniforms::UploadMatrix;
+using ShaderUniforms::UploadVec2;
 // Owned by this pointer and deleted by Shutdown only: a system that was never
 // shut down is not torn down by static destruction, when GL, GLFW and the quad
 // may already be gone.
@@ -51,42 +58,6 @@ std::string ReadTextFile(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Each uniform is looked up by name just before its upload.
-GLint Locate(GLuint program, const char* name)
-{
-    const GLint location = glGetUniformLocation(program, name);
-    ReportGLError();
-    return location;
-}
-
-void UploadMatrix(GLuint program, const char* name, const Mat4& m)
-{
-    const GLint location = Locate(program, name);
-    glUniformMatrix4fv(location, 1, GL_FALSE, m.Data());
-    ReportGLError();
-}
-
-void UploadFloat(GLuint program, const char* name, float value)
-{
-    const GLint location = Locate(program, name);
-    glUniform1f(location, value);
-    ReportGLError();
-}
-
-void UploadInt(GLuint program, const char* name, int value)
-{
-    const GLint location = Locate(program, name);
-    glUniform1i(location, value);
-    ReportGLError();
-}
-
-void UploadVec2(GLuint program, const char* name, float x, float y)
-{
-    const GLint location = Locate(program, name);
-    glUniform2f(location, x, y);
-    ReportGLError();
-}
-
 // Corner of cell `cell` of a sheet, with the index and column count taken as
 // unsigned for the division and remainder.
 void UploadSheetLocation(GLuint program, int cell, const SpriteSource& source)
@@ -99,7 +70,7 @@ void UploadSheetLocation(GLuint program, int cell, const SpriteSource& source)
 
 bool IsUIName(const std::string& name)
 {
-    return name.empty() || name.substr(0, name.find('_')) == "UI";
+    return name.empty() || ObjectLayer::HasUIPrefix(name);
 }
 
 // Compiles one stage; 0 (after the failure lines) when it does not compile.

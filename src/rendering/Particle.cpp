@@ -8,6 +8,7 @@
 #include "Mat4.h"
 #include "QuadMesh.h"
 #include "Random.h"
+#include "ShaderUniforms.h"
 
 namespace {
 
@@ -81,19 +82,13 @@ void Particle::Draw(unsigned int program, const QuadMesh* quad) const
     if (program == 0 || !quad) {
         return;
     }
-    const GLint opacityLocation = glGetUniformLocation(program, "OPACITY");
-    ReportGLError();
-    glUniform1f(opacityLocation, opacity);
-    ReportGLError();
+    ShaderUniforms::UploadFloat(program, "OPACITY", opacity);
 
     const Mat4 t = Mat4::Translation(position.x, position.y, 0.0f);
     const Mat4 r = Mat4Rotate(Mat4::Identity(), static_cast<float>(rotation) * kDegreesToRadians, {0, 0, 1, 0});
     const Mat4 s = Mat4::Scale(size.x, size.y, 1.0f);
     const Mat4 world = Mat4Mul(t, Mat4Mul(r, s));
-    const GLint worldLocation = glGetUniformLocation(program, "world");
-    ReportGLError();
-    glUniformMatrix4fv(worldLocation, 1, GL_FALSE, world.Data());
-    ReportGLError();
+    ShaderUniforms::UploadMatrix(program, "world", world);
 
     glDrawArrays(GL_TRIANGLES, 0, quad->vertexCount);
     ReportGLError();

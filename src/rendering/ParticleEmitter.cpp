@@ -18,6 +18,7 @@
 #include "Input.h"
 #include "QuadMesh.h"
 #include "Random.h"
+#include "ShaderUniforms.h"
 #include "Transform.h"
 
 ParticleEmitter* SceneEmitter = nullptr;
@@ -196,20 +197,11 @@ void ParticleEmitter::Draw(unsigned int program, const QuadMesh* quad) const
         glBindTexture(GL_TEXTURE_2D, layer.texture);
         glUseProgram(program);
         ReportGLError();
-        const GLint sheetSize = glGetUniformLocation(program, "sheetSize");
-        ReportGLError();
-        glUniform2f(sheetSize, 1.0f, 1.0f);
-        ReportGLError();
-        const GLint sheetLocation = glGetUniformLocation(program, "sheetLocation");
-        ReportGLError();
-        glUniform2f(sheetLocation, 0.0f, 0.0f);
-        ReportGLError();
+        ShaderUniforms::UploadVec2(program, "sheetSize", 1.0f, 1.0f);
+        ShaderUniforms::UploadVec2(program, "sheetLocation", 0.0f, 0.0f);
         glBindVertexArray(quad->vao);
         ReportGLError();
-        const GLint uiElement = glGetUniformLocation(program, "ui_element");
-        ReportGLError();
-        glUniform1i(uiElement, 0);
-        ReportGLError();
+        ShaderUniforms::UploadInt(program, "ui_element", 0);
         for (const Particle& particle : layer.particles) {
             particle.Draw(program, quad);
         }
