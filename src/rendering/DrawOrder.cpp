@@ -18,5 +18,5 @@ float DrawOrderKey(const GameObject* object)
 
 bool DrawOrderLess(const GameObject* a, const GameObject* b)
 {
-    return DrawOrderKey(a) > DrawOrderKey(b);
+    return DrawsBefore(DrawOrderKey(a), DrawOrderKey(b));
 }

@@ -385,16 +385,18 @@ void GraphicsSystem::DrawLayers()
     if (!Engine::GetInstance()->GetSystem(SystemType::GameObjectManager)) {
         return;
     }
-    std::vector<std::pair<float, GameObject*>> keyed;
     for (RenderLayer& layer : layers) {
         if (layer.id == 1) {
             // Keys first: the order is then a strict weak one for every object.
+            // Stable, so objects at the same height keep their order from frame
+            // to frame instead of flickering.
+            std::vector<std::pair<float, GameObject*>>& keyed = sortScratch;
             keyed.clear();
-            keyed.reserve(layer.objects.size());
             for (GameObject* object : layer.objects) {
                 keyed.emplace_back(DrawOrderKey(object), object);
             }
-            std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            std::stable_sort(keyed.begin(), keyed.end(),
+                             [](const auto& a, const auto& b) { return DrawsBefore(a.first, b.first); });
             for (std::size_t i = 0; i < keyed.size(); ++i) {
                 layer.objects[i] = keyed[i].second;
             }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Camera.h"
@@ -97,6 +98,8 @@ private:
     bool glLoaded = false;
     // Made by a GetInstance after shutdown: never opens a window.
     bool closed = false;
+    // The gameplay layer's sort keys, kept to avoid an allocation a frame.
+    std::vector<std::pair<float, GameObject*>> sortScratch;
 };
 
 // Window-size callback: OnResize on the singleton.

@@ -121,6 +121,21 @@ TEST_F(LayerWalk, GameplayLayerSortsHighestFirstOthersKeepOrder)
     EXPECT_EQ(Layer(2), (std::vector<GameObject*>{u0, u1}));
 }
 
+TEST_F(LayerWalk, ObjectsAtTheSameHeightKeepTheirOrderEveryFrame)
+{
+    std::vector<GameObject*> level;
+    std::vector<std::string> names;
+    names.reserve(40);
+    for (int i = 0; i < 40; ++i) {
+        names.push_back("tie" + std::to_string(i));
+        level.push_back(Add(Placed(names.back().c_str(), 5.0f, 0.0f)));
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        graphics->DrawLayers();
+        EXPECT_EQ(Layer(1), level) << "frame " << frame;
+    }
+}
+
 TEST_F(LayerWalk, DestroyedObjectsLeaveInactiveOnesStay)
 {
     GameObject* a = Add(Placed("a", 0.0f, 0.0f, 0));
