@@ -57,9 +57,7 @@ SceneOpening::SceneOpening(SceneManager* owner, int sceneIndex)
     : Scene(owner, sceneIndex),
       engine(Engine::GetInstance()),
       input(engine->GetSystem<Input>(SystemType::Input)),
-      objectManager(engine->GetSystem<GameObjectManager>(SystemType::GameObjectManager)),
-      setState([](AkStateGroupID group, AkStateID state) { AK::SoundEngine::SetState(group, state); }),
-      postEvent([](AkUniqueID event, AkGameObjectID object) { AK::SoundEngine::PostEvent(event, object); })
+      objectManager(engine->GetSystem<GameObjectManager>(SystemType::GameObjectManager))
 {
     sceneFile = "../data/Scene_Opening.json";
 }
@@ -82,12 +80,8 @@ void SceneOpening::Exit()
 
 void SceneOpening::PostMusic(AkStateID state)
 {
-    if (setState) {
-        setState(SoundIds::State::MusicGroup, state);
-    }
-    if (postEvent) {
-        postEvent(SoundIds::Event::MusicStart, SoundIds::kListener);
-    }
+    AK::SoundEngine::SetState(SoundIds::State::MusicGroup, state);
+    AK::SoundEngine::PostEvent(SoundIds::Event::MusicStart, SoundIds::kListener);
 }
 
 void SceneOpening::Update(float dt)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 
 #include "AkSoundEngine.h"
 #include "Scene.h"
@@ -34,10 +33,6 @@ public:
     Input* input = nullptr;
     GameObjectManager* objectManager = nullptr;
     AudioSystem* audioSystem = nullptr;
-
-    // The sound-engine calls the music goes through; tests watch them here.
-    std::function<void(AkStateGroupID, AkStateID)> setState;
-    std::function<void(AkUniqueID, AkGameObjectID)> postEvent;
 
 private:
     void PostMusic(AkStateID state);

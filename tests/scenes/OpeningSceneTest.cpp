@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "AkCallRecorder.h"
 #include "Engine.h"
 #include "EngineTestEnvironment.h"
 #include "FrameDriver.h"
@@ -54,14 +56,14 @@ struct OpeningFixture {
         objects = engine->GetSystem<GameObjectManager>(SystemType::GameObjectManager);
         FrameDriver(250'000'000).Run(1);  // the splash is current and ready
         opening = dynamic_cast<SceneOpening*>(manager->scenes.at(13).get());
-        opening->setState = [this](AkStateGroupID group, AkStateID state) {
-            calls.push_back("SetState " + Hex(group) + " " + Hex(state));
-        };
-        opening->postEvent = [this](AkUniqueID event, AkGameObjectID object) {
-            calls.push_back("PostEvent " + Hex(event) + " on " + std::to_string(object));
-        };
+        AkCallRecorder::Start();
+        AkCallRecorder::Clear();
     }
-    ~OpeningFixture() { Engine::GetInstance()->Shutdown(); }
+    ~OpeningFixture()
+    {
+        AkCallRecorder::Stop();
+        Engine::GetInstance()->Shutdown();
+    }
 
     // Enters the opening; every panel gets a sprite to watch if its file gave none.
     void Enter()
@@ -76,10 +78,21 @@ struct OpeningFixture {
     }
     Transform& T(int panel) const { return *panels.at(panel)->GetComponent<Transform>(ComponentType::Transform); }
     float Alpha(int panel) const { return panels.at(panel)->GetComponent<Sprite>(ComponentType::Sprite)->alpha; }
+    // The music calls the sound engine received since the last look, as
+    // "SetState <group> <state>" and "PostEvent <event> on <object>".
     std::vector<std::string> TakeCalls()
     {
         std::vector<std::string> taken;
-        taken.swap(calls);
+        for (const std::string& call : AkCallRecorder::Calls()) {
+            unsigned long long a = 0;
+            unsigned long long b = 0;
+            if (std::sscanf(call.c_str(), "SoundEngine::SetState(0x%llx, 0x%llx)", &a, &b) == 2) {
+                taken.push_back("SetState " + Hex(a) + " " + Hex(b));
+            } else if (std::sscanf(call.c_str(), "SoundEngine::PostEvent(0x%llx, %llu)", &a, &b) == 2) {
+                taken.push_back("PostEvent " + Hex(a) + " on " + std::to_string(b));
+            }
+        }
+        AkCallRecorder::Clear();
         return taken;
     }
 
@@ -88,7 +101,6 @@ struct OpeningFixture {
     GameObjectManager* objects = nullptr;
     SceneOpening* opening = nullptr;
     std::array<GameObject*, 4> panels{};
-    std::vector<std::string> calls;
 };
 
 const std::string kMenuMusic = "SetState EDF036D6 9B6C25F0";
@@ -242,22 +254,10 @@ TEST(OpeningScene, PanelsWithoutASpriteStillRunTheirSteps)
     EXPECT_TRUE(f.manager->fadingOut);
 }
 
-#if __has_include("AkCallRecorder.h")
-#include "AkCallRecorder.h"
-#define HEXFORGE_HAS_SOUND_RECORDER 1
-#endif
-
 // The same music calls, seen by the sound engine itself through its call recorder.
 TEST(OpeningScene, MusicReachesTheSoundEngineOnTheListener)
 {
-#ifdef HEXFORGE_HAS_SOUND_RECORDER
     OpeningFixture f;
-    // Back to the real sound-engine calls.
-    SceneOpening fresh(f.manager, 13);
-    f.opening->setState = fresh.setState;
-    f.opening->postEvent = fresh.postEvent;
-    AkCallRecorder::Start();
-    AkCallRecorder::Clear();
     f.Enter();
     for (int i = 0; i < 6; ++i) {
         f.opening->Update(0.25f);
@@ -268,12 +268,8 @@ TEST(OpeningScene, MusicReachesTheSoundEngineOnTheListener)
             music.push_back(call);
         }
     }
-    AkCallRecorder::Stop();
     EXPECT_EQ(music, (std::vector<std::string>{"SoundEngine::SetState(0xEDF036D6, 0x9B6C25F0)",
                                                "SoundEngine::PostEvent(0x93D8D66B, 0)",
                                                "SoundEngine::SetState(0xEDF036D6, 0x4CE3F731)",
                                                "SoundEngine::PostEvent(0x93D8D66B, 0)"}));
-#else
-    GTEST_SKIP() << "the sound engine's call recorder is not built in";
-#endif
 }
