@@ -3,10 +3,13 @@
 # they are all present. Safe to run again and again.
 set -eu
 
+# GLFW opens libXcursor, libXi, libXinerama and libXrandr at run time; nothing
+# else pulls them in, so they are listed here.
 PACKAGES="build-essential cmake pkg-config ninja-build \
 libglfw3-dev libgl1-mesa-dev libgl1-mesa-dri libx11-dev \
+libxcursor1 libxi6 libxinerama1 libxrandr2 \
 rapidjson-dev libstb-dev python3 python3-glad \
-libopenal-dev libopenal1 \
+libopenal-dev libopenal1 libvorbis-dev \
 googletest libgtest-dev libgmock-dev libbenchmark-dev \
 clang-14 libclang-rt-14-dev \
 xvfb xauth"
@@ -20,7 +23,14 @@ done
 
 [ -z "$missing" ] && exit 0
 
-if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
+if [ "$(id -u)" -eq 0 ]; then
+    SUDO=""
+elif command -v sudo >/dev/null 2>&1; then
+    SUDO="sudo"
+else
+    echo "Missing packages:$missing; installing them needs root (or sudo)." >&2
+    exit 1
+fi
 echo "Installing:$missing"
 $SUDO apt-get update
 DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
