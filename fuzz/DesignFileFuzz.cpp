@@ -16,6 +16,9 @@ struct FuzzStats {
     float speed = 1;
     int health = 3;
     int exact = 0;
+    // The harness's own sums wrap instead of overflowing, so only the game's
+    // faults fail the target.
+    std::uint64_t total = 0;
     bool flag = false;
     std::string name = "none";
 
@@ -27,10 +30,10 @@ struct FuzzStats {
         JsonRead::ReadBool(&root, "Flag", flag);
         JsonRead::ReadString(&root, "Name", name);
         const JsonValue* nested = JsonRead::FindObject(&root, "Nested");
-        health += JsonRead::TruncatedInt(nested, "Health");
+        total += static_cast<std::uint64_t>(JsonRead::TruncatedInt(nested, "Health"));
         speed += JsonRead::Float(nested, "Speed");
         for (const std::string& member : JsonRead::MemberNames(&root)) {
-            exact += JsonRead::Integer(&root, member.c_str());
+            total += static_cast<std::uint64_t>(JsonRead::Integer(&root, member.c_str()));
         }
     }
 };

@@ -1,7 +1,9 @@
 #!/bin/sh
 # Runs every fuzz target for a bounded time on a copy of its seed corpus.
 # Usage: tools/run-fuzzers.sh <fuzz build dir> <seconds per target>
-# A crash, leak or sanitizer report fails the run.
+# A crash, leak, sanitizer report or a single allocation of 512 MB or more
+# fails the run: the readers' caps keep every accepted file well below that.
+# A target's dictionary, fuzz/<target>.dict, is used when there is one.
 set -eu
 build="$(cd "$1" && pwd)"
 seconds="$2"
@@ -13,9 +15,13 @@ for seeds in "$root"/fuzz/corpus/*; do
     mkdir -p "$work"
     cp "$seeds"/* "$work"/
     echo "-- $target (${seconds}s)"
+    dict=""
+    if [ -f "$root/fuzz/$target.dict" ]; then
+        dict="-dict=$root/fuzz/$target.dict"
+    fi
     status=0
-    "$build/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
-        -artifact_prefix="$build/" -print_final_stats=1 "$work" >"$build/$target.log" 2>&1 || status=$?
+    "$build/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=512 -timeout=10 \
+        $dict -artifact_prefix="$build/$target-" -print_final_stats=1 "$work" >"$build/$target.log" 2>&1 || status=$?
     if [ "$status" -ne 0 ]; then
         cat "$build/$target.log"
         echo "!! $target failed (exit $status)"
