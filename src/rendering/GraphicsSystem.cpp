@@ -3,7 +3,6 @@
 #include <glad/gl.h>
 // glad first: GLFW must not pull in the system GL header.
 #include <GLFW/glfw3.h>
-#include <stb_image.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -17,6 +16,7 @@
 #include "GLErrorReport.h"
 #include "GameObject.h"
 #include "GameObjectManager.h"
+#include "ImageFile.h"
 #include "Input.h"
 #include "ObjectLayer.h"
 #include "ParticleEmitter.h"
@@ -232,21 +232,15 @@ void GraphicsSystem::Init()
 
 void GraphicsSystem::LoadCursor()
 {
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* pixels = stbi_load(kCursorImage, &width, &height, &channels, 4);
-    if (!pixels) {
+    const auto image = ImageFile::ReadPng(kCursorImage);
+    if (!image) {
         return;  // the system cursor stays
     }
-    if (width > 0 && height > 0) {
-        const GLFWimage image{width, height, pixels};
-        cursor = glfwCreateCursor(&image, 0, 0);
-        if (cursor) {
-            glfwSetCursor(window, cursor);
-        }
+    const GLFWimage cursorImage{image->width, image->height, image->pixels.get()};
+    cursor = glfwCreateCursor(&cursorImage, 0, 0);
+    if (cursor) {
+        glfwSetCursor(window, cursor);
     }
-    stbi_image_free(pixels);
 }
 
 void GraphicsSystem::OnResize(int width, int height)

@@ -2,22 +2,13 @@
 
 #include <glad/gl.h>
 
-// The one translation unit that holds stb_image's code.
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
-
-#include <memory>
+#include <algorithm>
 
 #include "GLErrorReport.h"
 #include "GraphicsSystem.h"
+#include "ImageFile.h"
 
 std::vector<unsigned int> TextureList;
-
-namespace {
-struct StbFree {
-    void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
-};
-}  // namespace
 
 unsigned int LoadTexture(const std::string& fileName)
 {
@@ -30,14 +21,15 @@ unsigned int LoadTexture(const std::string& fileName)
     glBindTexture(GL_TEXTURE_2D, id);
     ReportGLError();
 
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    const std::unique_ptr<stbi_uc, StbFree> pixels(stbi_load(fileName.c_str(), &width, &height, &channels, 4));
-    if (pixels && width > 0 && height > 0) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
+    GLint glMaxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &glMaxSide);
+    ReportGLError();
+    const int maxSide = glMaxSide > 0 ? std::min(glMaxSide, ImageFile::kMaxSide) : ImageFile::kMaxSide;
+    if (const auto image = ImageFile::ReadPng(fileName, maxSide)) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image->pixels.get());
     } else {
-        // Sizes that were never read must not reach the upload: one clear pixel instead.
+        // A missing, damaged or oversized image: one clear pixel instead.
         constexpr unsigned char kClear[4] = {0, 0, 0, 0};
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, kClear);
     }

@@ -22,6 +22,8 @@
 
 namespace {
 
+const std::filesystem::path kDamaged = std::filesystem::path(HEXFORGE_SOURCE_DIR) / "tests" / "fixtures" / "damaged";
+
 std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -134,6 +136,16 @@ TEST_F(GraphicsWindow, UnreadableCursorImageKeepsTheSystemCursor)
     Start();
     EXPECT_EQ(graphics->cursor, nullptr);
     EXPECT_TRUE(graphics->IsReady());
+}
+
+// Once a heap over-read in stb_image's 16-bit conversion, at start-up.
+TEST_F(GraphicsWindow, DamagedCursorImageKeepsTheSystemCursor)
+{
+    std::filesystem::copy_file(kDamaged / "pgm16-1x1.pgm", "TC_Cursor_032_MagicWand.png");
+    Start();
+    EXPECT_EQ(graphics->cursor, nullptr);
+    EXPECT_TRUE(graphics->IsReady());
+    EXPECT_EQ(startOutput, "");
 }
 
 TEST_F(GraphicsWindow, StartsFullscreenAtTheScreenSize)
@@ -309,6 +321,11 @@ TEST_F(GraphicsWindow, TexturesLoadedFailedAndListed)
 {
     ASSERT_TRUE(WriteSheetPng("sheet.png", 3, 2, 4, {Rgba{255, 0, 0, 255}}));
     tree.Write("assets/garbage.png", "\x89PNG not really");
+    // Other formats under a PNG name, and a valid PNG too large to load.
+    std::filesystem::copy_file(kDamaged / "pgm16-1x1.pgm", "pgm16.png");
+    std::filesystem::copy_file(kDamaged / "jpeg-dht.min", "jpeg.png");
+    std::filesystem::copy_file(kDamaged / "img-oom.raw", "gif.png");
+    tree.Write("assets/huge.png", ZeroPng(20000, 20000, 4));
     Start();
     StdoutCapture capture;
     struct Case {
@@ -316,7 +333,8 @@ TEST_F(GraphicsWindow, TexturesLoadedFailedAndListed)
         int width;
         int height;
     };
-    const Case cases[] = {{"sheet.png", 12, 8}, {"sheet.png", 12, 8}, {"missing.png", 1, 1}, {"garbage.png", 1, 1}};
+    const Case cases[] = {{"sheet.png", 12, 8}, {"sheet.png", 12, 8}, {"missing.png", 1, 1}, {"garbage.png", 1, 1},
+                          {"pgm16.png", 1, 1},  {"jpeg.png", 1, 1},   {"gif.png", 1, 1},     {"huge.png", 1, 1}};
     std::vector<unsigned int> ids;
     for (const Case& c : cases) {
         const unsigned int id = LoadTexture(c.path);
@@ -332,6 +350,11 @@ TEST_F(GraphicsWindow, TexturesLoadedFailedAndListed)
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
         EXPECT_EQ(w, c.width) << c.path;
         EXPECT_EQ(h, c.height) << c.path;
+        if (w == 1 && h == 1 && c.width == 1) {
+            unsigned char texel[4] = {1, 1, 1, 1};
+            glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
+            EXPECT_EQ(std::vector<unsigned char>(texel, texel + 4), (std::vector<unsigned char>{0, 0, 0, 0})) << c.path;
+        }
         glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &param);
         EXPECT_EQ(param, GL_NEAREST);
         glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &param);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,3 +18,9 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
 
 // A sheet of cols x rows cells of cellSize pixels, cell i filled with colours[i].
 bool WriteSheetPng(const std::string& path, int cols, int rows, int cellSize, const std::vector<Rgba>& colours);
+
+// The bytes of a valid PNG of width x height all-zero samples (`channels` 1 to
+// 4, `bitDepth` 8 or 16), made without holding the raw image, so a header of
+// any size costs little: the zero stream compresses about 160 to 1. Its data
+// stream inflates to `extraBytes` more zeros than the image needs.
+std::string ZeroPng(int width, int height, int channels, int bitDepth = 8, std::size_t extraBytes = 0);
