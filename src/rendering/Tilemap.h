@@ -11,9 +11,10 @@ class Tilemap : public Sprite {
 public:
     // A grid over either cap reads as empty. Each cell is a draw call every
     // frame and a tiny scale puts them all in view, so the cell cap bounds the
-    // frame: 8192 tiles take ~25 ms on llvmpipe (RenderBench), 1-2 frames at most
-    // on a GPU. The side cap stops a zero-width grid of countless empty rows;
-    // both admit the levels' 9-row maps of 13 columns per area up to 68 areas.
+    // frame: 8192 tiles take 25-35 ms on llvmpipe (RenderBench, ~3 us of driver
+    // time a tile), so 1-2 frames on a GPU. The side cap stops a zero-width grid
+    // of countless empty rows; both admit the levels' 9-row maps of 13 columns
+    // per area up to 68 areas.
     static constexpr int kMaxSide = 1024;
     static constexpr long long kMaxCells = 8192;
 
