@@ -1,7 +1,10 @@
 // Frame time of N sprites drawn through the engine against a bare GLFW/OpenGL
-// loop that issues the same per-sprite uniforms and draw calls. Run under
-// Xvfb with a 1920x1080 screen; vsync is off for the measurement.
+// loop that issues the same per-sprite uniforms and draw calls, and of the
+// largest tilemaps the object reader accepts. Run under Xvfb with a 1920x1080
+// screen; vsync is off for the measurement.
 #include <benchmark/benchmark.h>
+
+#include <rapidjson/document.h>
 
 #include <glad/gl.h>
 #include <GLFW/glfw3.h>
@@ -22,9 +25,11 @@
 #include "GameObject.h"
 #include "GraphicsSystem.h"
 #include "Mat4.h"
+#include "ObjectReader.h"
 #include "Sprite.h"
 #include "SpriteSource.h"
 #include "Texture.h"
+#include "Tilemap.h"
 #include "Transform.h"
 
 namespace {
@@ -262,7 +267,123 @@ void BM_BareSprites(benchmark::State& state)
     state.counters["sprites"] = static_cast<double>(state.range(0));
 }
 
+// A tilemap object file: tile (0, 0) at (x, y), every cell set.
+std::string TilemapFile(int width, int height, float x, float y, float scaleX, float scaleY, float rotation)
+{
+    std::string data;
+    for (int i = 0; i < height; ++i) {
+        data += i ? ",[" : "[";
+        for (int j = 0; j < width; ++j) {
+            data += (j ? "," : "") + std::to_string((i + j) % 4);
+        }
+        data += "]";
+    }
+    return R"({"Transform": {"x": )" + std::to_string(x) + R"(, "y": )" + std::to_string(y) + R"(, "scale-x": )" +
+           std::to_string(scaleX) + R"(, "scale-y": )" + std::to_string(scaleY) + R"(, "rotation": )" +
+           std::to_string(rotation) + R"(}, "Tilemap": {"SpriteSource": {"FileName": "TC_Cursor_032_MagicWand.png",
+           "MaxCol": 2, "MaxRow": 2}, "Width": )" + std::to_string(width) + R"(, "Height": )" +
+           std::to_string(height) + R"(, "Data": [)" + data + "]}}";
+}
+
+// Draws the tilemap object read from `file` on the background layer, frame
+// after frame; an error when the reader refused the grid.
+void DrawTilemapFrames(benchmark::State& state, const std::string& file, bool cull = true)
+{
+    Setup& setup = GetSetup();
+    if (!setup.ok) {
+        state.SkipWithError("no window");
+        return;
+    }
+    GraphicsSystem* graphics = setup.graphics;
+    rapidjson::Document document;
+    document.Parse(file.c_str());
+    GameObject object("tiles");
+    ReadObject(document, object);
+    auto* tilemap = object.GetComponent<Tilemap>(ComponentType::Tilemap);
+    if (!tilemap || tilemap->data.empty() || !tilemap->source) {
+        state.SkipWithError("tilemap refused");
+        return;
+    }
+    const auto pixels = SheetPixels();
+    glBindTexture(GL_TEXTURE_2D, tilemap->source->texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 8, 8, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    graphics->cullHiddenTiles = cull;
+    graphics->layers[0].objects.push_back(&object);
+    for (auto _ : state) {
+        graphics->Draw();
+        glFinish();
+    }
+    graphics->layers[0].objects.clear();
+    graphics->cullHiddenTiles = true;
+    state.counters["tiles"] = static_cast<double>(tilemap->width) * tilemap->height;
+}
+
+// The frame without any object: what every other figure includes.
+void BM_EmptyFrame(benchmark::State& state)
+{
+    Setup& setup = GetSetup();
+    if (!setup.ok) {
+        state.SkipWithError("no window");
+        return;
+    }
+    for (auto _ : state) {
+        setup.graphics->Draw();
+        glFinish();
+    }
+}
+
+// The worst grid the caps let through: as many cells as the cell cap allows,
+// scaled down so that every tile is in view and none can be skipped.
+void BM_WorstTilemapAllInView(benchmark::State& state)
+{
+    const auto width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(Tilemap::kMaxCells / width);
+    const float step = 0.95f * std::min(GraphicsSystem::kViewWidth / static_cast<float>(width),
+                                        GraphicsSystem::kViewHeight / static_cast<float>(height));
+    const float scale = step / 1.5f;
+    DrawTilemapFrames(state,
+                      TilemapFile(width, height, -0.5f * step * static_cast<float>(width - 1),
+                                  0.5f * step * static_cast<float>(height - 1), scale, scale, 0.0f));
+}
+
+// The biggest level-style map (9 rows, 13 columns per area, 20 areas and the
+// shop) at a scale where its rows fill the view's height: most columns lie
+// outside the view, with and without skipping them.
+void BM_LevelTilemap(benchmark::State& state)
+{
+    const int width = 13 * 21 + 1;
+    const float step = GraphicsSystem::kViewHeight / 9.0f;
+    const float scale = step / 1.5f;
+    DrawTilemapFrames(state,
+                      TilemapFile(width, 9, -0.5f * (GraphicsSystem::kViewWidth - step),
+                                  0.5f * (GraphicsSystem::kViewHeight - step), scale, scale, 0.0f),
+                      state.range(0) != 0);
+}
+
+// Fill rather than draw calls: one row at the side cap, its tiles turned a
+// quarter and stretched so that every one of them covers the whole view.
+void BM_OverlappingTilemapRow(benchmark::State& state)
+{
+    const int width = Tilemap::kMaxSide;
+    const float scaleX = 500.0f;  // 750 units high once turned: the view's full height
+    const float reach = 1.5f * scaleX * static_cast<float>(width) + GraphicsSystem::kViewWidth;
+    DrawTilemapFrames(state, TilemapFile(width, 1, -0.5f * 1.5f * scaleX * static_cast<float>(width - 1), 0.0f,
+                                         scaleX, reach / 1.5f, 90.0f));
+}
+
 }  // namespace
+
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_WorstTilemapAllInView)
+    ->Arg(Tilemap::kMaxSide)
+    ->Arg(128)
+    ->Arg(static_cast<int>(Tilemap::kMaxCells / Tilemap::kMaxSide))
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK(BM_LevelTilemap)->ArgName("cull")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_OverlappingTilemapRow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Interleaved, so that a change in machine load shows in both columns.
 BENCHMARK(BM_BareSprites)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -5,6 +5,7 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -67,6 +68,71 @@ void UploadSheetLocation(GLuint program, int cell, const SpriteSource& source)
     UploadVec2(program, "sheetLocation", static_cast<float>(index % cols) * (1.0f / static_cast<float>(source.cols)),
                static_cast<float>(index / cols) * (1.0f / static_cast<float>(source.rows)));
 }
+
+// Tells the tiles of one map that cannot show a pixel: those whose box in clip
+// space lies wholly beyond one side of the clip square, with a margin far wider
+// than the GPU's rounding. Only while clip w is one positive constant (any
+// camera made of right, up and position, turned or not); otherwise, and for any
+// value that is not finite, every tile is drawn.
+class TileCuller {
+public:
+    TileCuller(bool enabled, const Mat4& projection, const Mat4& view)
+    {
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 4; ++c) {
+                double sum = 0.0;
+                for (int k = 0; k < 4; ++k) {
+                    sum += static_cast<double>(projection.At(r, k)) * view.At(k, c);
+                }
+                clip[r][c] = sum;
+            }
+        }
+        w = clip[3][3];
+        active = enabled && clip[3][0] == 0.0 && clip[3][1] == 0.0 && clip[3][2] == 0.0 && w > 0.0 &&
+                 std::isfinite(w);
+    }
+
+    bool Hidden(const Mat4& world) const
+    {
+        if (!active) {
+            return false;
+        }
+        for (int i = 0; i < 16; ++i) {
+            if (!std::isfinite(world.m[i])) {
+                return false;
+            }
+        }
+        if (world.At(3, 0) != 0.0f || world.At(3, 1) != 0.0f || world.At(3, 3) != 1.0f) {
+            return false;  // the tile's own w would vary
+        }
+        constexpr double kHalf = 0.75;  // the quad's corners are at +-0.75
+        for (int r = 0; r < 2; ++r) {
+            double centre = 0.0;
+            double alongX = 0.0;
+            double alongY = 0.0;
+            double magnitude = 0.0;
+            for (int k = 0; k < 4; ++k) {
+                centre += clip[r][k] * world.At(k, 3);
+                alongX += clip[r][k] * world.At(k, 0);
+                alongY += clip[r][k] * world.At(k, 1);
+                magnitude += std::fabs(clip[r][k]) *
+                             (kHalf * (std::fabs(world.At(k, 0)) + std::fabs(world.At(k, 1))) +
+                              std::fabs(world.At(k, 3)));
+            }
+            const double half = kHalf * (std::fabs(alongX) + std::fabs(alongY));
+            const double margin = 1e-2 * w + 1e-5 * magnitude;
+            if (std::isfinite(magnitude) && std::fabs(centre) - half > w + margin) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    double clip[4][4] = {};
+    double w = 0.0;
+    bool active = false;
+};
 
 bool IsUIName(const std::string& name)
 {
@@ -371,6 +437,9 @@ void GraphicsSystem::DrawFrame()
         UploadMatrix(p, "projection", projection);
         UploadMatrix(p, "view", view);
     }
+    uploadedView = view;
+    uploadedProjection = projection;
+    matricesUploaded = true;
     DrawLayers();
 }
 
@@ -500,6 +569,8 @@ void GraphicsSystem::DrawTilemap(GameObject* object)
         UploadVec2(p, "sheetSize", static_cast<float>(source->cols), static_cast<float>(source->rows));
         const Mat4 stepRight = Mat4::Translation(1.5f * transform->scale.x, 0.0f, 0.0f);
         const Mat4 stepDown = Mat4::Translation(0.0f, -1.5f * transform->scale.y, 0.0f);
+        // A speed-up only: the cell cap is what bounds the cost of a map all in view.
+        const TileCuller culler(cullHiddenTiles && matricesUploaded, uploadedProjection, uploadedView);
         Mat4 rowStart = m;
         const auto rows = std::min(static_cast<std::size_t>(std::max(tilemap->height, 0)), tilemap->data.size());
         for (std::size_t i = 0; i < rows; ++i) {
@@ -507,7 +578,9 @@ void GraphicsSystem::DrawTilemap(GameObject* object)
             const auto cols = std::min(static_cast<std::size_t>(std::max(tilemap->width, 0)), row.size());
             Mat4 current = rowStart;
             for (std::size_t j = 0; j < cols; ++j) {
-                DrawTile(row[j], p, current, *tilemap);
+                if (!culler.Hidden(current)) {
+                    DrawTile(row[j], p, current, *tilemap);
+                }
                 current = Mat4Mul(stepRight, current);
             }
             rowStart = Mat4Mul(stepDown, rowStart);

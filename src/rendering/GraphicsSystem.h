@@ -87,6 +87,9 @@ public:
     int savedHeight = 0;
     Input* input = nullptr;
     Engine* engine = nullptr;
+    // Tiles wholly outside the view are not drawn; off only to compare with
+    // drawing every tile.
+    bool cullHiddenTiles = true;
 
 private:
     GraphicsSystem() : ISystem(SystemType::GraphicsSystem) {}
@@ -100,6 +103,11 @@ private:
     bool closed = false;
     // The gameplay layer's sort keys, kept to avoid an allocation a frame.
     std::vector<std::pair<float, GameObject*>> sortScratch;
+    // The matrices both programs hold since the last DrawFrame: where tiles
+    // land is decided by these, not by the camera as it may be now.
+    Mat4 uploadedView;
+    Mat4 uploadedProjection;
+    bool matricesUploaded = false;
 };
 
 // Window-size callback: OnResize on the singleton.

@@ -38,7 +38,7 @@ void Tilemap::Read(const JsonValue& root)
     }
     width = std::max(0, Integer(block, "Width"));
     height = std::max(0, Integer(block, "Height"));
-    if (static_cast<long long>(width) * height > kMaxCells) {
+    if (!WithinCaps(width, height)) {
         width = 0;
         height = 0;
     }

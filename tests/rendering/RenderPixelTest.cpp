@@ -4,6 +4,7 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "PngWriter.h"
 #include "StdoutCapture.h"
 #include "TempGameTree.h"
+#include "Tilemap.h"
 #include "Transform.h"
 #include "WindowTestSupport.h"
 
@@ -32,8 +34,9 @@ std::string SpriteFile(float x, float y, float scale, int frame, const std::stri
            R"(, "FrameIndex": )" + std::to_string(frame) + extra + "}}";
 }
 
-// A small scene drawn into the real window, read back with glReadPixels.
-class RenderPixels : public ::testing::Test {
+// The real window at the screen's size with the game's shaders and a 2x2
+// sheet; frames are read back with glReadPixels.
+class RenderWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -45,35 +48,6 @@ protected:
         ASSERT_TRUE(WriteSheetPng("sheet.png", 2, 2, 4,
                                   {Rgba{255, 0, 0, 255}, Rgba{0, 255, 0, 255}, Rgba{0, 0, 255, 255},
                                    Rgba{255, 255, 255, 255}}));
-        tree.Write("data/blueCell.json", SpriteFile(-300, 200, 100, 2));
-        tree.Write("data/halfRed.json", SpriteFile(300, 200, 100, 0, R"(, "Alpha": 0.5)"));
-        tree.Write("data/UI_box.json",
-                   R"({"Transform": {"x": 0.5, "y": -0.5, "scale-x": 100, "scale-y": 100}, "Sprite": {)" +
-                       std::string(kSheet) + R"(, "FrameIndex": 1}})");
-        tree.Write("data/front.json", SpriteFile(-150, -100, 100, 0));
-        tree.Write("data/back.json", SpriteFile(-150, -60, 100, 3));
-        tree.Write("data/ball.json", SpriteFile(200, 300, 20, 1));
-        tree.Write("data/gone.json", SpriteFile(300, -50, 20, 0));
-        tree.Write("data/hidden.json", SpriteFile(420, 0, 20, 0).insert(1, R"("Active": false, )"));
-        tree.Write("data/noCells.json",
-                   R"({"Transform": {"x": 450, "y": -300, "scale-x": 20, "scale-y": 20},
-                       "Sprite": {"SpriteSource": {"FileName": "sheet.png", "MaxRow": 2, "MaxCol": 0}}})");
-        tree.Write("data/plain.json", R"({"Transform": {"x": 120, "y": 180, "scale-x": 60, "scale-y": 60}})");
-        tree.Write("data/tiles.json",
-                   R"({"Transform": {"x": -400, "y": -250, "scale-x": 40, "scale-y": 40},
-                       "Tilemap": {)" + std::string(kSheet) +
-                       R"(, "Width": 2, "Height": 2, "Data": [[0, 1], [2, 3]]}})");
-        tree.Write("data/noColTiles.json",
-                   R"({"Transform": {"x": 450, "y": 150, "scale-x": 40, "scale-y": 40},
-                       "Tilemap": {"SpriteSource": {"FileName": "sheet.png", "MaxRow": 2, "MaxCol": 0},
-                       "Width": 1, "Height": 1, "Data": [[0]]}})");
-        // Pivots move the draw key: pivotLow stands higher but sorts lower.
-        tree.Write("data/pivotLow.json", SpriteFile(-450, 100, 40, 3).insert(15, R"("PivotY": -200, )"));
-        tree.Write("data/pivotHigh.json", SpriteFile(-450, 60, 40, 0));
-        tree.Write("data/bareTiles.json",
-                   R"({"Transform": {"x": 450, "y": 300, "scale-x": 40, "scale-y": 40},
-                       "Tilemap": {"Width": 2, "Height": 2, "Data": [[0, 1], [2, 3]]}})");
-
         Engine::GetInstance()->Init();
         graphics = GraphicsSystem::GetInstance();
         ASSERT_TRUE(graphics->IsReady());
@@ -90,11 +64,6 @@ protected:
         glfwSwapBuffers(graphics->window);
         manager = Engine::GetInstance()->GetSystem<GameObjectManager>(SystemType::GameObjectManager);
         ASSERT_NE(manager, nullptr);
-        for (const char* name : {"tiles", "bareTiles", "blueCell", "halfRed", "UI_box", "front", "back", "ball",
-                                 "gone", "hidden", "noCells", "plain", "noColTiles", "pivotLow", "pivotHigh"}) {
-            ASSERT_NE(manager->CreateObject(name), nullptr) << name;
-        }
-        manager->FindObject("gone")->destroyed = true;
     }
 
     void TearDown() override
@@ -123,11 +92,65 @@ protected:
         return capture.Stop();
     }
 
+    // Every pixel of the frame just drawn, RGBA.
+    std::vector<unsigned char> ReadFrame() const
+    {
+        std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    }
+
     TempGameTree tree;
     GraphicsSystem* graphics = nullptr;
     GameObjectManager* manager = nullptr;
     int width = 0;
     int height = 0;
+};
+
+// A small scene of sprites and tilemaps.
+class RenderPixels : public RenderWindow {
+protected:
+    void SetUp() override
+    {
+        RenderWindow::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        tree.Write("data/blueCell.json", SpriteFile(-300, 200, 100, 2));
+        tree.Write("data/halfRed.json", SpriteFile(300, 200, 100, 0, R"(, "Alpha": 0.5)"));
+        tree.Write("data/UI_box.json",
+                   R"({"Transform": {"x": 0.5, "y": -0.5, "scale-x": 100, "scale-y": 100}, "Sprite": {)" +
+                       std::string(kSheet) + R"(, "FrameIndex": 1}})");
+        tree.Write("data/front.json", SpriteFile(-150, -100, 100, 0));
+        tree.Write("data/back.json", SpriteFile(-150, -60, 100, 3));
+        tree.Write("data/ball.json", SpriteFile(200, 300, 20, 1));
+        tree.Write("data/gone.json", SpriteFile(300, -50, 20, 0));
+        tree.Write("data/hidden.json", SpriteFile(420, 0, 20, 0).insert(1, R"("Active": false, )"));
+        tree.Write("data/noCells.json",
+                   R"({"Transform": {"x": 450, "y": -300, "scale-x": 20, "scale-y": 20},
+                       "Sprite": {"SpriteSource": {"FileName": "sheet.png", "MaxRow": 2, "MaxCol": 0}}})");
+        tree.Write("data/plain.json", R"({"Transform": {"x": 120, "y": 180, "scale-x": 60, "scale-y": 60}})");
+        tree.Write("data/tiles.json",
+                   R"({"Transform": {"x": -400, "y": -250, "scale-x": 40, "scale-y": 40},
+                       "Tilemap": {)" + std::string(kSheet) +
+                       R"(, "Width": 2, "Height": 2, "Data": [[0, 1], [2, 3]]}})");
+        tree.Write("data/noColTiles.json",
+                   R"({"Transform": {"x": 450, "y": 150, "scale-x": 40, "scale-y": 40},
+                       "Tilemap": {"SpriteSource": {"FileName": "sheet.png", "MaxRow": 2, "MaxCol": 0},
+                       "Width": 1, "Height": 1, "Data": [[0]]}})");
+        // Pivots move the draw key: pivotLow stands higher but sorts lower.
+        tree.Write("data/pivotLow.json", SpriteFile(-450, 100, 40, 3).insert(15, R"("PivotY": -200, )"));
+        tree.Write("data/pivotHigh.json", SpriteFile(-450, 60, 40, 0));
+        tree.Write("data/bareTiles.json",
+                   R"({"Transform": {"x": 450, "y": 300, "scale-x": 40, "scale-y": 40},
+                       "Tilemap": {"Width": 2, "Height": 2, "Data": [[0, 1], [2, 3]]}})");
+        for (const char* name : {"tiles", "bareTiles", "blueCell", "halfRed", "UI_box", "front", "back", "ball",
+                                 "gone", "hidden", "noCells", "plain", "noColTiles", "pivotLow", "pivotHigh"}) {
+            ASSERT_NE(manager->CreateObject(name), nullptr) << name;
+        }
+        manager->FindObject("gone")->destroyed = true;
+    }
 };
 
 struct Probe {
@@ -210,6 +233,105 @@ TEST_F(RenderPixels, CameraMoveShowsInTheSameDraw)
     EXPECT_TRUE(Near(AtWorld(-300 - 100, 200 - 50), 0, 0, 1)) << Describe(AtWorld(-400, 150));
     // UI objects do not move with the camera.
     EXPECT_TRUE(Near(AtClip(0.5f, -0.5f), 0, 1, 0)) << Describe(AtClip(0.5f, -0.5f));
+}
+
+// A map far larger than the view, most of it outside: skipping its hidden
+// tiles changes no pixel, with the camera turned and with turned, stretched
+// tiles, and the tiles in view and at the view's edges are the right ones.
+TEST_F(RenderWindow, LargeTilemapLooksTheSameWhenHiddenTilesAreSkipped)
+{
+    constexpr int kColumns = 200;
+    constexpr int kRows = 40;
+    constexpr float kLeft = -2000.0f;  // centre of tile (0, 0)
+    constexpr float kTop = 600.0f;
+    const auto cell = [](int i, int j) { return (3 * i + j) % 4; };
+    std::string data;
+    for (int i = 0; i < kRows; ++i) {
+        data += i ? ",[" : "[";
+        for (int j = 0; j < kColumns; ++j) {
+            data += (j ? "," : "") + std::to_string(cell(i, j));
+        }
+        data += "]";
+    }
+    tree.Write("data/bigTiles.json", R"({"Transform": {"x": -2000, "y": 600}, "Tilemap": {)" + std::string(kSheet) +
+                                         R"(, "Width": 200, "Height": 40, "Data": [)" + data + "]}}");
+    GameObject* map = manager->CreateObject("bigTiles");
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->GetComponent<Tilemap>(ComponentType::Tilemap)->width, kColumns);
+    auto* transform = map->GetComponent<Transform>(ComponentType::Transform);
+    Camera& camera = *graphics->camera;
+
+    struct Case {
+        const char* what;
+        float turn;
+        float scaleX;
+        float scaleY;
+        float cameraTurn;
+        float cameraX;
+        float cameraY;
+    };
+    const Case cases[] = {
+        {"straight", 0, 20, 20, 0, 0, 0},
+        {"turned camera over the lower edge", 0, 20, 20, 30, 400, -500},
+        {"turned camera over the left end", 0, 20, 20, -120, -1900, 300},
+        {"stretched tiles", 0, 31, 13, 75, 200, 0},
+        {"turned, stretched tiles", 25, 24, 14, -50, -300, 100},
+        {"tiles larger than the view", 10, 300, 260, 15, 0, 0},
+    };
+    const PixelColour cellColours[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}};
+    for (const Case& c : cases) {
+        transform->rotation = c.turn;
+        transform->scale = {c.scaleX, c.scaleY, 0.0f, 0.0f};
+        camera.position = {c.cameraX, c.cameraY, 0.0f, 1.0f};
+        camera.right = {1.0f, 0.0f, 0.0f, 0.0f};
+        camera.up = {0.0f, 1.0f, 0.0f, 0.0f};
+        camera.Rotate(c.cameraTurn);
+
+        graphics->cullHiddenTiles = true;
+        EXPECT_EQ(Draw(), "") << c.what;
+        const std::vector<unsigned char> skipping = ReadFrame();
+        graphics->cullHiddenTiles = false;
+        EXPECT_EQ(Draw(), "") << c.what;
+        const std::vector<unsigned char> everyTile = ReadFrame();
+        std::size_t differing = 0;
+        for (std::size_t k = 0; k < skipping.size(); k += 4) {
+            differing += !std::equal(&skipping[k], &skipping[k] + 3, &everyTile[k]);
+        }
+        EXPECT_EQ(differing, 0u) << c.what;
+
+        if (c.turn != 0.0f) {
+            continue;  // turned tiles overlap their neighbours: no single tile to expect
+        }
+        // Corners, edge middles and centre of the frame, each the tile under it.
+        int probed = 0;
+        for (const int px : {2, width / 2, width - 3}) {
+            for (const int py : {2, height / 2, height - 3}) {
+                const float u = ((static_cast<float>(px) + 0.5f) / static_cast<float>(width) * 2.0f - 1.0f) *
+                                0.5f * camera.width;
+                const float v = ((static_cast<float>(py) + 0.5f) / static_cast<float>(height) * 2.0f - 1.0f) *
+                                0.5f * camera.height;
+                const float x = camera.position.x + camera.right.x * u + camera.up.x * v;
+                const float y = camera.position.y + camera.right.y * u + camera.up.y * v;
+                const float column = (x - kLeft) / (1.5f * c.scaleX);
+                const float row = (kTop - y) / (1.5f * c.scaleY);
+                const float j = std::round(column);
+                const float i = std::round(row);
+                if (std::fabs(column - j) > 0.45f || std::fabs(row - i) > 0.45f) {
+                    continue;  // too near a tile's edge to tell
+                }
+                ++probed;
+                const bool onMap = i >= 0 && i < kRows && j >= 0 && j < kColumns;
+                const PixelColour expected = onMap ? cellColours[cell(static_cast<int>(i), static_cast<int>(j))]
+                                                   : PixelColour{kClearR, kClearG, kClearB};
+                const unsigned char* at = &skipping[(static_cast<std::size_t>(py) * width + px) * 4];
+                const PixelColour seen{at[0] / 255.0f, at[1] / 255.0f, at[2] / 255.0f};
+                EXPECT_TRUE(Near(seen, expected.r, expected.g, expected.b))
+                    << c.what << " at pixel " << px << ", " << py << " (tile " << i << ", " << j << "): "
+                    << Describe(seen);
+            }
+        }
+        EXPECT_GE(probed, 5) << c.what;
+    }
 }
 
 TEST_F(RenderPixels, FullFrameThroughTheEngineLoop)

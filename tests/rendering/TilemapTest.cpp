@@ -2,11 +2,17 @@
 
 #include <rapidjson/document.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "GameObject.h"
+#include "GameObjectManager.h"
 #include "ObjectReader.h"
 #include "SpriteSource.h"
+#include "TempGameTree.h"
 #include "Tilemap.h"
 
 namespace {
@@ -27,6 +33,35 @@ std::unique_ptr<ReadResult> Read(const char* json)
     ReadObject(doc, result->object);
     result->tilemap = result->object.GetComponent<Tilemap>(ComponentType::Tilemap);
     return result;
+}
+
+std::string DamagedFixture(const char* name)
+{
+    std::ifstream in(std::filesystem::path(HEXFORGE_SOURCE_DIR) / "tests" / "fixtures" / "damaged" / name,
+                     std::ios::binary);
+    EXPECT_TRUE(in) << name;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string SizedTilemap(long long width, long long height)
+{
+    return R"({"Tilemap": {"Width": )" + std::to_string(width) + R"(, "Height": )" + std::to_string(height) + "}}";
+}
+
+// A level's map: 9 rows of 13 columns per area and one more.
+std::string LevelTilemap(int areas)
+{
+    const int width = 13 * (areas + 1) + 1;
+    std::string data;
+    for (int i = 0; i < 9; ++i) {
+        data += i ? ",[" : "[";
+        for (int j = 0; j < width; ++j) {
+            data += (j ? "," : "") + std::to_string((i * width + j) % 7);
+        }
+        data += "]";
+    }
+    return R"({"Tilemap": {"SpriteSource": {"FileName": "tiles.png", "MaxCol": 7, "MaxRow": 1}, "Width": )" +
+           std::to_string(width) + R"(, "Height": 9, "Data": [)" + data + "]}}";
 }
 
 }  // namespace
@@ -135,4 +170,95 @@ TEST(Tilemap, ObjectWithoutBlockHasNone)
 {
     const auto result = Read(R"({"Sprite": {}})");
     EXPECT_EQ(result->tilemap, nullptr);
+}
+
+TEST(Tilemap, SizeCaps)
+{
+    constexpr long long side = Tilemap::kMaxSide;
+    constexpr long long cells = Tilemap::kMaxCells;
+    struct Case {
+        long long width;
+        long long height;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {side, cells / side, true},
+        {cells / side, side, true},
+        {side, 0, true},
+        {0, side, true},
+        {90, 91, true},  // just under the cell cap, the squarest grid
+        {side + 1, 1, false},
+        {1, side + 1, false},
+        {0, side + 1, false},
+        {side + 1, 0, false},
+        {91, 91, false},  // each side well under its cap, the product over
+        {side, cells / side + 1, false},
+        {2147483647, 0, false},
+        {0, 2147483647, false},
+        {2147483647, 1, false},
+        {-5, side + 1, false},
+        {side + 1, -5, false},
+    };
+    for (const Case& c : cases) {
+        const std::string json = SizedTilemap(c.width, c.height);
+        const auto result = Read(json.c_str());
+        ASSERT_NE(result->tilemap, nullptr) << json;
+        const Tilemap& tilemap = *result->tilemap;
+        EXPECT_EQ(Tilemap::WithinCaps(c.width, c.height), c.accepted) << json;
+        EXPECT_EQ(tilemap.width, c.accepted ? c.width : 0) << json;
+        EXPECT_EQ(tilemap.height, c.accepted ? c.height : 0) << json;
+        ASSERT_EQ(tilemap.data.size(), static_cast<std::size_t>(tilemap.height)) << json;
+        for (const auto& row : tilemap.data) {
+            ASSERT_EQ(row.size(), static_cast<std::size_t>(tilemap.width)) << json;
+        }
+    }
+}
+
+// The damaged files, through the object manager as the game reads them: an
+// empty grid for the file and for its clone, nothing allocated for the rows.
+TEST(Tilemap, DamagedFilesReadAsAnEmptyGrid)
+{
+    TempGameTree tree;
+    GameObjectManager manager;
+    for (const char* fixture : {"tilemap-height-only.json", "tilemap-100M.json"}) {
+        const std::string name = std::filesystem::path(fixture).stem().string();
+        tree.Write("data/" + name + ".json", DamagedFixture(fixture));
+        for (int copy = 0; copy < 2; ++copy) {
+            GameObject* object = manager.CreateObject(name);
+            ASSERT_NE(object, nullptr) << fixture;
+            const auto* tilemap = object->GetComponent<Tilemap>(ComponentType::Tilemap);
+            ASSERT_NE(tilemap, nullptr) << fixture;
+            EXPECT_EQ(tilemap->width, 0) << fixture;
+            EXPECT_EQ(tilemap->height, 0) << fixture;
+            EXPECT_TRUE(tilemap->data.empty()) << fixture;
+            EXPECT_EQ(tilemap->data.capacity(), 0u) << fixture;
+            EXPECT_EQ(object->layer, 0) << fixture;
+        }
+    }
+}
+
+TEST(Tilemap, BiggestLevelMapIsKeptWhole)
+{
+    TempGameTree tree;
+    GameObjectManager manager;
+    constexpr int areas = 20;
+    constexpr int width = 13 * (areas + 1) + 1;
+    tree.Write("data/tilemap.json", LevelTilemap(areas));
+    for (int copy = 0; copy < 2; ++copy) {
+        GameObject* object = manager.CreateObject("tilemap");
+        ASSERT_NE(object, nullptr);
+        const auto* tilemap = object->GetComponent<Tilemap>(ComponentType::Tilemap);
+        ASSERT_NE(tilemap, nullptr);
+        EXPECT_EQ(tilemap->width, width);
+        EXPECT_EQ(tilemap->height, 9);
+        ASSERT_EQ(tilemap->data.size(), 9u);
+        for (int i = 0; i < 9; ++i) {
+            ASSERT_EQ(tilemap->data[static_cast<std::size_t>(i)].size(), static_cast<std::size_t>(width));
+            for (int j = 0; j < width; j += width - 1) {  // both ends of every row
+                EXPECT_EQ(tilemap->data[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)],
+                          (i * width + j) % 7)
+                    << i << ", " << j;
+            }
+        }
+    }
 }

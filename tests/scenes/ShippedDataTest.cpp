@@ -12,6 +12,7 @@
 #include "JsonFile.h"
 #include "JsonRead.h"
 #include "ObjectReader.h"
+#include "Tilemap.h"
 
 namespace fs = std::filesystem;
 
@@ -269,6 +270,26 @@ TEST(ShippedData, EveryImageNamedByAnObjectFileExists)
         EXPECT_TRUE(JsonRead::IsNumber(JsonRead::Find(source, "MaxCol"))) << entry.path();
     }
     EXPECT_GT(images, 0);
+}
+
+TEST(ShippedData, EveryTilemapIsWithinTheSizeCaps)
+{
+    // There may be no tilemap shipped yet; every one that is must be kept whole.
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kData)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") {
+            continue;
+        }
+        const JsonFile file = JsonFile::Read(entry.path().string());
+        const JsonValue* block = JsonRead::FindObject(&file.document, "Tilemap");
+        if (!block) {
+            continue;
+        }
+        const JsonValue* width = JsonRead::Find(block, "Width");
+        const JsonValue* height = JsonRead::Find(block, "Height");
+        ASSERT_TRUE(JsonRead::IsInteger(width) && JsonRead::IsInteger(height)) << entry.path();
+        EXPECT_TRUE(Tilemap::WithinCaps(width->GetInt(), height->GetInt()))
+            << entry.path() << ": " << width->GetInt() << " x " << height->GetInt();
+    }
 }
 
 TEST(ShippedData, ExactCaseCheckTellsCaseApart)
