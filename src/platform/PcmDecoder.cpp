@@ -209,6 +209,12 @@ std::optional<PcmData> PcmDecoder::DecodeOggVorbis(std::span<const std::uint8_t>
             return std::nullopt;
         }
     }
+    // Opening leaves the position where a chained file's first link is skipped
+    // when all of that link's audio sits on one page (libvorbisfile 1.3.7);
+    // starting again from byte 0 reads every link.
+    if (ov_raw_seek(file, 0) != 0) {
+        return std::nullopt;
+    }
     const auto channels = static_cast<std::size_t>(first->channels);
     const std::size_t maxSamples =
         maxFrames > std::numeric_limits<std::size_t>::max() / channels ? std::numeric_limits<std::size_t>::max()
