@@ -39,3 +39,9 @@ extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libvorbisfile.so\n";
 }
+
+// Without this, every leak check that used the suppression prints its table.
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
