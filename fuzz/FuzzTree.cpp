@@ -31,13 +31,14 @@ void FuzzTree::Write(const std::string& relativePath, const std::uint8_t* data, 
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
-// libvorbisfile 1.3.7 loses a few bytes of a serial-number list (allocated in
-// the library itself) when a later link of a chained file has bad headers; it
-// is not ours to free. Leaks of the decoder's state, which libvorbis and libogg
-// allocate, are still reported, so a missing ov_clear would show.
+// libvorbisfile 1.3.7 loses memory when a later link of a chained Ogg file
+// fails while the file is opened: the serial-number list it allocates, and the
+// headers of the links read before (allocated by libvorbis). It is not ours to
+// free. libogg's buffers, which every open allocates and only ov_clear frees,
+// are still checked, so a missing ov_clear would show.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libvorbisfile.so\n";
+    return "leak:libvorbisfile.so\nleak:libvorbis.so\n";
 }
 
 // Without this, every leak check that used the suppression prints its table.

@@ -48,6 +48,9 @@ std::size_t ReadMemory(void* out, std::size_t size, std::size_t count, void* sou
         return 0;
     }
     const std::size_t items = std::min(count, (cursor.bytes.size() - cursor.at) / size);
+    if (items == 0) {
+        return 0;
+    }
     std::memcpy(out, cursor.bytes.data() + cursor.at, items * size);
     cursor.at += items * size;
     return items;

@@ -116,11 +116,13 @@ Bytes WithDeclaredLength(Bytes b, std::uint64_t frames)
 
 }  // namespace
 
-// Each of these crashed, hung or exhausted memory in the decoder used before.
+// The first six crashed, hung or exhausted memory in the decoder used before;
+// the last, a chain whose last page has a stray serial number, makes
+// libvorbisfile itself lose memory while refusing it (see tests/lsan.supp).
 TEST(OggDecode, DamagedFilesGiveNothing)
 {
     for (const char* name : {"ogg-null-deref.ogg", "ogg-wild-free.ogg", "ogg-alloc.raw", "ogg-shift.min",
-                             "ogg-floatcast.raw", "ogg-timeout.raw"}) {
+                             "ogg-floatcast.raw", "ogg-timeout.raw", "ogg-chain-bad-last-page.ogg"}) {
         const Bytes bytes = ReadFile(std::string("tests/fixtures/damaged/") + name);
         EXPECT_FALSE(PcmDecoder::Decode(bytes).has_value()) << name;
         // Their checksums are wrong too; made right, the Vorbis headers are read and refused.
