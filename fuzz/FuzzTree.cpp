@@ -21,6 +21,7 @@ FuzzTree::FuzzTree()
     root = pattern;
     std::filesystem::create_directories(root + "/assets");
     std::filesystem::create_directories(root + "/data/design");
+    std::filesystem::create_directories(root + "/" + kBankFolder);
     std::filesystem::current_path(root + "/assets");
 }
 
@@ -28,4 +29,20 @@ void FuzzTree::Write(const std::string& relativePath, const std::uint8_t* data, 
 {
     std::ofstream out(root + "/" + relativePath, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+// libvorbisfile 1.3.7 loses memory when a later link of a chained Ogg file
+// fails while the file is opened: the serial-number list it allocates, and the
+// headers of the links read before (allocated by libvorbis). It is not ours to
+// free. libogg's buffers, which every open allocates and only ov_clear frees,
+// are still checked, so a missing ov_clear would show.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libvorbisfile.so\nleak:libvorbis.so\n";
+}
+
+// Without this, every leak check that used the suppression prints its table.
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
 }

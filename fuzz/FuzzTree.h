@@ -6,10 +6,15 @@
 
 // The fuzz targets read through the game's fixed "../data/" paths: this makes
 // a private tree once and writes each input where the game will look for it.
+// The tree also has the sound engine's (empty) bank folder,
+// "../Hexforge_Wwise/GeneratedSoundBanks/Windows/".
 class FuzzTree {
 public:
     static FuzzTree& Get();
     void Write(const std::string& relativePath, const std::uint8_t* data, std::size_t size) const;
+
+    const std::string& Root() const { return root; }
+    static constexpr const char* kBankFolder = "Hexforge_Wwise/GeneratedSoundBanks/Windows/";
 
 private:
     FuzzTree();

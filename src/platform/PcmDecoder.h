@@ -15,13 +15,18 @@ struct PcmData {
 };
 
 // Turns the bytes of a media file into samples: RIFF/WAVE with 8- or 16-bit
-// PCM (mono or stereo), or Ogg Vorbis. Any malformed input gives nothing;
-// every length is checked against the bytes at hand.
+// PCM, or Ogg Vorbis (through libvorbisfile), mono or stereo at 1 to 192 kHz.
+// Any malformed input gives nothing; every length is checked against the
+// bytes at hand, and no sound longer than kMaxFrames is decoded.
 class PcmDecoder {
 public:
+    // Ogg Vorbis when the bytes begin with "OggS", whatever the file's name; else WAV.
     static std::optional<PcmData> Decode(std::span<const std::uint8_t> bytes);
     static std::optional<PcmData> DecodeWav(std::span<const std::uint8_t> bytes);
-    static std::optional<PcmData> DecodeOggVorbis(std::span<const std::uint8_t> bytes);
+    // A chained file plays only when every link has the first link's format.
+    // Refused as soon as the declared or the decoded length passes maxFrames.
+    static std::optional<PcmData> DecodeOggVorbis(std::span<const std::uint8_t> bytes,
+                                                  std::size_t maxFrames = kMaxFrames);
 
     // Longest sound we accept, so that a hostile header cannot ask for gigabytes.
     static constexpr std::size_t kMaxFrames = std::size_t{48000} * 600;

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "AkEngineProbe.h"
 #include "AkSoundEngine.h"
 #include "AudioSystem.h"
 #include "AudioTestTree.h"
+#include "SoundIds.h"
 
 namespace {
 
@@ -25,6 +28,12 @@ std::string Wav(int frames)
     return "RIFF" + u32(36 + static_cast<std::uint32_t>(samples.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(1) +
            u32(22050) + u32(44100) + u16(2) + u16(16) + "data" + u32(static_cast<std::uint32_t>(samples.size())) +
            samples;
+}
+
+std::string Fixture(const std::string& relativeToFixtures)
+{
+    std::ifstream file(std::string(HEXFORGE_SOURCE_DIR) + "/tests/fixtures/" + relativeToFixtures, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 // Our own banks in a fresh tree, loaded by the audio system's start-up.
@@ -119,4 +128,40 @@ TEST_F(BankLoadingTest, VoicePoolLimitDropsExtraPosts)
     }
     audio.Update(0.0f);
     EXPECT_EQ(AkEngineProbe::ActiveVoices(), 64u);
+}
+
+// The shipped banks with some media replaced: each damaged Ogg file (which once
+// crashed the game at start-up) silences only its own sound, and media are
+// read as Ogg by their bytes, not by their names.
+TEST(ShippedBankMedia, DamagedOggSilencesOnlyItsSound)
+{
+    const AudioTestTree tree;
+    const std::string folder = std::string(kFolder);
+    const std::pair<AkUniqueID, const char*> damaged[] = {
+        {SoundIds::Event::Hover, "hover.wav"},           {SoundIds::Event::Press, "press.wav"},
+        {SoundIds::Event::Footstep, "footstep.wav"},     {SoundIds::Event::ShieldAbsorb, "shield_absorb.wav"},
+        {SoundIds::Event::ShieldBreak, "shield_break.wav"}, {SoundIds::Event::HealthLoss, "health_loss.wav"},
+    };
+    const char* fixtures[] = {"ogg-null-deref.ogg", "ogg-wild-free.ogg", "ogg-alloc.raw",
+                              "ogg-shift.min",      "ogg-floatcast.raw", "ogg-timeout.raw"};
+    for (std::size_t i = 0; i < std::size(damaged); ++i) {
+        const std::string bytes = Fixture(std::string("damaged/") + fixtures[i]);
+        ASSERT_FALSE(bytes.empty()) << fixtures[i];
+        tree.WriteFile(folder + damaged[i].second, bytes);
+    }
+    tree.WriteFile(folder + "cast.wav", Fixture("ogg/tone_mono.ogg"));
+
+    AudioSystem& audio = *AudioSystem::GetInstance();
+    audio.Init();
+    ASSERT_NE(audio.mainBankId, AK_INVALID_BANK_ID);
+    for (const auto& [event, file] : damaged) {
+        AK::SoundEngine::PostEvent(event, SoundIds::kListener);
+        audio.Update(0.0f);
+        EXPECT_EQ(AkEngineProbe::Sounds(), std::vector<std::string>{}) << file;
+    }
+    AK::SoundEngine::PostEvent(SoundIds::Event::Hit, SoundIds::kListener);
+    AK::SoundEngine::PostEvent(SoundIds::Event::ElementalCast, SoundIds::kListener);
+    audio.Update(0.0f);
+    EXPECT_EQ(AkEngineProbe::Sounds(), (std::vector<std::string>{"cast", "hit_1"}));
+    audio.Shutdown();
 }
