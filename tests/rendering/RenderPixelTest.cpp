@@ -12,6 +12,7 @@
 #include "GameObjectManager.h"
 #include "GraphicsSystem.h"
 #include "PngWriter.h"
+#include "SceneListFixture.h"
 #include "StdoutCapture.h"
 #include "TempGameTree.h"
 #include "Transform.h"
@@ -73,6 +74,7 @@ protected:
         tree.Write("data/bareTiles.json",
                    R"({"Transform": {"x": 450, "y": 300, "scale-x": 40, "scale-y": 40},
                        "Tilemap": {"Width": 2, "Height": 2, "Data": [[0, 1], [2, 3]]}})");
+        tree.Write("data/scenemanager.json", kQuietSceneList);
 
         Engine::GetInstance()->Init();
         graphics = GraphicsSystem::GetInstance();
@@ -218,6 +220,9 @@ TEST_F(RenderPixels, FullFrameThroughTheEngineLoop)
     StdoutCapture capture;
     FrameLoopOptions options;
     options.frameLimit = 3;
+    std::int64_t frames = 0;
+    options.afterFrame = [&frames](std::int64_t) { ++frames; };
     Engine::GetInstance()->RunLoop(options);
     EXPECT_EQ(capture.Stop(), "");
+    EXPECT_EQ(frames, 3);
 }
