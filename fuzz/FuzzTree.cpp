@@ -29,3 +29,14 @@ void FuzzTree::Write(const std::string& relativePath, const std::uint8_t* data, 
     std::ofstream out(root + "/" + relativePath, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
+
+void FuzzTree::Write(const std::string& relativePath, std::string_view text) const
+{
+    Write(relativePath, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+void FuzzTree::Remove(const std::string& relativePath) const
+{
+    std::error_code ignored;
+    std::filesystem::remove(root + "/" + relativePath, ignored);
+}
