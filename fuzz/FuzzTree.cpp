@@ -31,6 +31,17 @@ void FuzzTree::Write(const std::string& relativePath, const std::uint8_t* data, 
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
+void FuzzTree::Write(const std::string& relativePath, std::string_view text) const
+{
+    Write(relativePath, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+void FuzzTree::Remove(const std::string& relativePath) const
+{
+    std::error_code ignored;
+    std::filesystem::remove(root + "/" + relativePath, ignored);
+}
+
 // libvorbisfile 1.3.7 loses memory when a later link of a chained Ogg file
 // fails while the file is opened: the serial-number list it allocates, and the
 // headers of the links read before (allocated by libvorbis). It is not ours to

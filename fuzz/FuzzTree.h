@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The fuzz targets read through the game's fixed "../data/" paths: this makes
 // a private tree once and writes each input where the game will look for it.
@@ -12,6 +13,8 @@ class FuzzTree {
 public:
     static FuzzTree& Get();
     void Write(const std::string& relativePath, const std::uint8_t* data, std::size_t size) const;
+    void Write(const std::string& relativePath, std::string_view text) const;
+    void Remove(const std::string& relativePath) const;
 
     const std::string& Root() const { return root; }
     static constexpr const char* kBankFolder = "Hexforge_Wwise/GeneratedSoundBanks/Windows/";

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 #include "AudioSystem.h"
 #include "GameObjectManager.h"
@@ -18,6 +19,23 @@ float FrameDeltaTime = 1.0f;
 
 namespace {
 Engine* instance = nullptr;
+
+// Why the game cannot go on once this system has started, or empty when it can.
+std::string StartupProblem(const ISystem& system)
+{
+    switch (system.type) {
+    case SystemType::GraphicsSystem:
+        // Without a window and GL entry points nothing after this may run.
+        return GraphicsSystem::GetInstance()->IsReady() ? std::string() : "Graphics start-up failed";
+    case SystemType::SceneManager:
+        // With no scene the window would stay blank for ever.
+        return static_cast<const SceneManager&>(system).HasScenes()
+                   ? std::string()
+                   : std::string("No scenes in ") + SceneManager::kSceneListPath;
+    default:
+        return {};
+    }
+}
 
 std::int64_t SteadyNow()
 {
@@ -72,9 +90,10 @@ void Engine::Init()
 
     for (std::size_t i = 1; i < ActiveCount(); ++i) {
         systems[i]->Init();
-        if (systems[i]->type == SystemType::GraphicsSystem && !GraphicsSystem::GetInstance()->IsReady()) {
-            // Without a window and GL entry points nothing after this may run.
-            std::printf("Graphics start-up failed; the game cannot run.\n");
+        if (const std::string problem = StartupProblem(*systems[i]); !problem.empty()) {
+            // The systems after this one are not started; Shutdown copes with that.
+            // The line starts afresh after the "test" written above.
+            std::printf("\n%s; the game cannot run.\n", problem.c_str());
             std::fflush(stdout);
             startupFailed = true;
             return;
@@ -153,8 +172,9 @@ int Engine::Run(const FrameLoopOptions& options)
     Engine* engine = GetInstance();
     engine->Init();
     engine->RunLoop(options);
+    const int status = engine->ExitStatus();  // the engine is gone after Shutdown
     engine->Shutdown();
-    return 0;
+    return status;
 }
 
 ISystem* Engine::GetSystem(SystemType t) const

@@ -36,15 +36,21 @@ public:
     static constexpr std::size_t kNotInitialised = std::numeric_limits<std::size_t>::max();
 
     static Engine* GetInstance();
-    // Start-up, frame loop and shutdown; what main() runs.
+    // Start-up, frame loop and shutdown; what main() runs. Returns the
+    // process status (ExitStatus).
     static int Run(const FrameLoopOptions& options = {});
 
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
     // Creates the seven systems and initialises them (the PauseMenu last).
+    // When the graphics or the scene list fails, says so in one line on
+    // standard output and initialises nothing further; the loop then does not
+    // run and Shutdown still undoes what started.
     void Init();
     void RunLoop(const FrameLoopOptions& options = {});
+    // What the process returns: 1 after a failed start-up, otherwise 0.
+    int ExitStatus() const { return startupFailed ? 1 : 0; }
     // Deletes textures, shuts every system down in list order, then deletes
     // the Engine. The Engine pointer is invalid afterwards.
     void Shutdown();
@@ -73,7 +79,7 @@ private:
 
     // The systems the Engine creates itself (not the singletons).
     std::vector<std::unique_ptr<ISystem>> ownedSystems;
-    // Set when graphics start-up failed; the loop then does not run.
+    // Set when start-up failed; the loop then does not run.
     bool startupFailed = false;
     friend struct EngineDeleter;
 };

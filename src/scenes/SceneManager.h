@@ -27,6 +27,8 @@ public:
     // Asks for a faded switch; refused silently during a switch or when the
     // index names no scene.
     void RequestScene(int n);
+    // False when the scene list gave no scene: the game has nothing to show.
+    bool HasScenes() const { return !scenes.empty(); }
     // Position of the first scene bearing the name, or -1.
     int GetSceneIndex(std::string sceneName) const;
 

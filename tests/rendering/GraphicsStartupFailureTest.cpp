@@ -13,19 +13,15 @@
 #include <unistd.h>
 
 namespace {
-int CountOccurrences(const std::string& text, const std::string& piece)
-{
-    int count = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-}  // namespace
+struct EngineRun {
+    std::string out;
+    int clockReads = 0;
+    int exitStatus = 0;
+};
 
-namespace {
-// Runs the engine's start-up, loop and shutdown; the output and whether the loop ran.
-std::pair<std::string, int> RunEngine()
+// Runs the engine's start-up, loop and shutdown: the output, whether the loop
+// ran and the status the game would exit with.
+EngineRun RunEngine()
 {
     int clockReads = 0;
     FrameLoopOptions options;
@@ -43,8 +39,9 @@ std::pair<std::string, int> RunEngine()
     EXPECT_EQ(graphics->camera, nullptr);
     EXPECT_EQ(graphics->mesh, nullptr);
     engine->RunLoop(options);
+    const int exitStatus = engine->ExitStatus();
     engine->Shutdown();
-    return {capture.Stop(), clockReads};
+    return {capture.Stop(), clockReads, exitStatus};
 }
 }  // namespace
 
@@ -58,11 +55,10 @@ TEST(GraphicsStartupFailure, NoGLEntryPointsStopsTheGameCleanly)
     }
     CopyGameShaders();
     GraphicsSystem::InjectStartupFaults({.noGLEntryPoints = true, .noPrimaryMonitor = false});
-    const auto [out, clockReads] = RunEngine();
+    const auto [out, clockReads, exitStatus] = RunEngine();
     EXPECT_EQ(clockReads, 0) << "the frame loop ran";
-    EXPECT_EQ(CountOccurrences(out, "\n"), 1) << out;
-    EXPECT_EQ(out.find("Error: "), std::string::npos) << out;
-    EXPECT_NE(out.find("Graphics start-up failed"), std::string::npos) << out;
+    EXPECT_NE(exitStatus, 0) << "a failed start reported as success";
+    EXPECT_EQ(out, "test\nGraphics start-up failed; the game cannot run.\n");
     EXPECT_FALSE(HasWindowNamed("Duskmere Hollow", getpid()));
 }
 
@@ -75,9 +71,8 @@ TEST(GraphicsStartupFailure, NoDisplayStopsTheGameCleanly)
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
 
-    const auto [out, clockReads] = RunEngine();
+    const auto [out, clockReads, exitStatus] = RunEngine();
     EXPECT_EQ(clockReads, 0) << "the frame loop ran";
-    EXPECT_EQ(CountOccurrences(out, "\n"), 1) << out;
-    EXPECT_EQ(out.find("Error: "), std::string::npos) << out;
-    EXPECT_NE(out.find("Graphics start-up failed"), std::string::npos) << out;
+    EXPECT_NE(exitStatus, 0) << "a failed start reported as success";
+    EXPECT_EQ(out, "test\nGraphics start-up failed; the game cannot run.\n");
 }

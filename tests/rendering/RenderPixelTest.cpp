@@ -13,6 +13,7 @@
 #include "GameObjectManager.h"
 #include "GraphicsSystem.h"
 #include "PngWriter.h"
+#include "SceneListFixture.h"
 #include "StdoutCapture.h"
 #include "TempGameTree.h"
 #include "Tilemap.h"
@@ -48,6 +49,7 @@ protected:
         ASSERT_TRUE(WriteSheetPng("sheet.png", 2, 2, 4,
                                   {Rgba{255, 0, 0, 255}, Rgba{0, 255, 0, 255}, Rgba{0, 0, 255, 255},
                                    Rgba{255, 255, 255, 255}}));
+        tree.Write("data/scenemanager.json", kQuietSceneList);
         Engine::GetInstance()->Init();
         graphics = GraphicsSystem::GetInstance();
         ASSERT_TRUE(graphics->IsReady());
@@ -340,6 +342,9 @@ TEST_F(RenderPixels, FullFrameThroughTheEngineLoop)
     StdoutCapture capture;
     FrameLoopOptions options;
     options.frameLimit = 3;
+    std::int64_t frames = 0;
+    options.afterFrame = [&frames](std::int64_t) { ++frames; };
     Engine::GetInstance()->RunLoop(options);
     EXPECT_EQ(capture.Stop(), "");
+    EXPECT_EQ(frames, 3);
 }

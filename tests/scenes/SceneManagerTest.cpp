@@ -110,6 +110,7 @@ TEST(SceneManagerList, ShippedOrderGivesTheIndexTable)
         EXPECT_EQ(manager.GetSceneIndex(scene.name), static_cast<int>(i));
     }
     EXPECT_EQ(manager.currentIndex, 15);
+    EXPECT_TRUE(manager.HasScenes());
     EXPECT_TRUE(manager.switchNow);
     EXPECT_EQ(manager.requested, 0);
     EXPECT_EQ(manager.current, nullptr);
@@ -203,6 +204,7 @@ TEST(SceneManagerList, UnusableListsGiveNoScenesAndNoCurrentScene)
         SceneManager manager(&fade);
         manager.Init();
         EXPECT_TRUE(manager.scenes.empty()) << c.what;
+        EXPECT_FALSE(manager.HasScenes()) << c.what;
         EXPECT_TRUE(manager.switchNow) << c.what;
         manager.Update(0.25f);
         manager.Update(0.25f);

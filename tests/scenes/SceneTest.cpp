@@ -12,14 +12,16 @@
 #include "GraphicsSystem.h"
 #include "ParticleEmitter.h"
 #include "SceneControls.h"
+#include "SceneListFixture.h"
 #include "TempGameTree.h"
 
 namespace {
 
-// A real engine started in a temporary tree (no scene list in it).
+// A real engine started in a temporary tree whose one scene has no file.
 struct EngineFixture {
     EngineFixture()
     {
+        tree.Write("data/scenemanager.json", kQuietSceneList);
         Engine::GetInstance()->Init();
         objects = Engine::GetInstance()->GetSystem<GameObjectManager>(SystemType::GameObjectManager);
     }

@@ -2,13 +2,22 @@
 // the first frame to the main menu, with a clock the test controls.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "AkCallRecorder.h"
 #include "Engine.h"
 #include "EngineTestEnvironment.h"
+#include "GraphicsSystem.h"
 #include "SceneManager.h"
+#include "StdoutCapture.h"
+#include "TempGameTree.h"
+#include "WindowTestSupport.h"
+#include "XWindowClose.h"
 
 namespace {
 
@@ -38,6 +47,9 @@ private:
 
 TEST(StartupRoad, SplashLoadingOpeningThenTheMainMenu)
 {
+    if (!CanOpenWindow()) {
+        GTEST_SKIP() << "no display: the game does not start without its window";
+    }
     ShippedTree tree;
     std::vector<int> entered;
     std::int64_t menuFrame = -1;
@@ -52,8 +64,6 @@ TEST(StartupRoad, SplashLoadingOpeningThenTheMainMenu)
     FrameLoopOptions options;
     options.clock = [&now] { return now += kSixtiethOfASecond; };
     options.frameLimit = kFrames;
-    // Headless builds have no window; with one, the loop runs as in the game.
-    options.runWithoutWindow = true;
     options.afterFrame = [&](std::int64_t frame) {
         const int index = manager->current ? manager->current->index : -1;
         if (entered.empty() || entered.back() != index) {
@@ -74,3 +84,66 @@ TEST(StartupRoad, SplashLoadingOpeningThenTheMainMenu)
     EXPECT_LT(menuFrame, kFrames);
     EXPECT_EQ(output.find("Error: "), std::string::npos) << output;
 }
+
+struct BrokenSceneList {
+    const char* what;
+    const char* contents;  // null: no file at all
+};
+
+std::ostream& operator<<(std::ostream& out, const BrokenSceneList& list)
+{
+    return out << list.what;
+}
+
+// The graphics start once per process, so each list runs in its own test.
+class SceneListWithoutScenes : public testing::TestWithParam<BrokenSceneList> {};
+
+// A scene list that gives no scene would leave a blank window for ever: the
+// game must say so once, start no frame, undo what started and fail.
+TEST_P(SceneListWithoutScenes, StopsTheGameWithOneLine)
+{
+    if (!CanOpenWindow()) {
+        GTEST_SKIP() << "no display: the graphics start-up fails first";
+    }
+    TempGameTree tree;
+    CopyGameShaders();
+    if (GetParam().contents) {
+        tree.Write("data/scenemanager.json", GetParam().contents);
+    }
+    int clockReads = 0;
+    int frames = 0;
+    FrameLoopOptions options;
+    options.clock = [&clockReads] { return std::int64_t{++clockReads}; };
+    options.afterFrame = [&frames](std::int64_t) { ++frames; };
+    options.runWithoutWindow = true;
+    options.frameLimit = 3;  // so that a loop that should not run fails rather than hangs
+
+    AkCallRecorder::Start();
+    StdoutCapture capture;
+    const int status = Engine::Run(options);
+    const std::string out = capture.Stop();
+    const std::vector<std::string> soundCalls = AkCallRecorder::Calls();
+    AkCallRecorder::Stop();
+
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(out, "test\nNo scenes in ../data/scenemanager.json; the game cannot run.\n");
+    EXPECT_EQ(clockReads, 0) << "the frame loop ran";
+    EXPECT_EQ(frames, 0);
+    // Stopped before the sound engine: nothing started, nothing torn down.
+    EXPECT_TRUE(soundCalls.empty()) << soundCalls.front();
+    // Shut down: the window is gone and a fresh engine can be made.
+    EXPECT_FALSE(HasWindowNamed("Duskmere Hollow", getpid()));
+    Engine* fresh = Engine::GetInstance();
+    EXPECT_TRUE(fresh->systems.empty());
+    fresh->Shutdown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, SceneListWithoutScenes,
+                         testing::Values(BrokenSceneList{"missing_file", nullptr},
+                                         BrokenSceneList{"empty_file", ""},
+                                         BrokenSceneList{"empty_array", "[]"},
+                                         BrokenSceneList{"garbage_bytes", "\x89PNG\r\n\x1a\n\xff\xfe{\"Scene_Splash\""},
+                                         BrokenSceneList{"empty_object", "{}"},
+                                         BrokenSceneList{"only_names_without_a_scene",
+                                                         R"({"Scene_Win": 1, "Bogus": 2})"}),
+                         [](const testing::TestParamInfo<BrokenSceneList>& info) { return info.param.what; });
