@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "DamagedGameTree.h"
 #include "TempGameTree.h"
 #include "XWindowClose.h"
 
@@ -103,22 +104,16 @@ void ExpectFailedStart(const std::filesystem::path& assets, Display display, con
     EXPECT_EQ(out, "test\n" + line + "\n");
 }
 
-}  // namespace
-
-// The real game, started from its assets folder, runs for a while and ends
-// cleanly when its window is closed as a window manager would close it.
-TEST(GameSmoke, RunsAndClosesCleanly)
+// The real game, started from `assets`, runs for `seconds` and ends cleanly
+// when its window is closed as a window manager would close it.
+void ExpectRunsAndClosesCleanly(const std::filesystem::path& assets, double seconds)
 {
-    if (!HasDisplay()) {
-        GTEST_SKIP() << "no display for the game's window";
-    }
-    const std::filesystem::path assets = std::filesystem::path(HEXFORGE_SOURCE_DIR) / "game" / "assets";
     const std::filesystem::path output = OutputFile("smoke");
     const pid_t pid = StartGame(assets, output, Display::Inherited);
     ASSERT_GE(pid, 0);
 
     int status = 0;
-    const bool endedEarly = WaitForExit(pid, 2.0, status);
+    const bool endedEarly = WaitForExit(pid, seconds, status);
     bool closeSent = false;
     if (!endedEarly) {
         for (int attempt = 0; attempt < 100 && !closeSent; ++attempt) {
@@ -142,6 +137,31 @@ TEST(GameSmoke, RunsAndClosesCleanly)
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
     EXPECT_EQ(WEXITSTATUS(status), 0) << out;
     EXPECT_EQ(out.find("Error: "), std::string::npos) << out;
+}
+
+}  // namespace
+
+TEST(GameSmoke, RunsAndClosesCleanly)
+{
+    if (!HasDisplay()) {
+        GTEST_SKIP() << "no display for the game's window";
+    }
+    ExpectRunsAndClosesCleanly(std::filesystem::path(HEXFORGE_SOURCE_DIR) / "game" / "assets", 2.0);
+}
+
+// Damaged cursor, logos, sounds and tilemap, all met in the first seconds:
+// under the sanitizer build any memory error among them ends the game early
+// or with a failure status.
+TEST(GameSmoke, DamagedFilesInPlaceRunAndCloseCleanly)
+{
+    if (!HasDisplay()) {
+        GTEST_SKIP() << "no display for the game's window";
+    }
+    TempGameTree tree;
+    PlaceDamagedGameTree(tree);
+    // The null output still loads and decodes every bank's media.
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    ExpectRunsAndClosesCleanly(tree.Root() / "assets", 3.0);
 }
 
 // A copy of the shipped game whose scene list gives no scene: the window
