@@ -1,3 +1,52 @@
 #include "BehaviorFactory.h"
 
-void ParseBehavior(const JsonValue&, GameObject&) {}
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Behavior.h"
+#include "GameObject.h"
+#include "Spell.h"
+
+namespace {
+
+// Builds one class with its construction states and does its row's work, in
+// order, before the owner is set: work that needs the owner must not be here.
+using BehaviorCreator = std::unique_ptr<Behavior> (*)(const JsonValue& block);
+
+struct BehaviorRow {
+    std::string_view type;
+    BehaviorCreator create;
+};
+
+std::unique_ptr<Behavior> CreateSpell(const JsonValue&)
+{
+    return std::make_unique<Spell>();  // states 0 / -1 / 0, nothing to cast yet
+}
+
+// Rows land with their classes; until then their "Type" gives no behaviour,
+// like any unknown one.
+constexpr BehaviorRow kBehaviorRows[] = {
+    // "Player" (PlayerBehavior) comes here.
+    {"Spell", &CreateSpell},
+};
+
+}  // namespace
+
+void ParseBehavior(const JsonValue& root, GameObject& object)
+{
+    const JsonValue* block = JsonRead::Find(&root, "Behavior");
+    const JsonValue* type = JsonRead::Find(block, "Type");
+    if (!JsonRead::IsString(type)) {
+        return;
+    }
+    const std::string name = JsonRead::ToString(type);
+    for (const BehaviorRow& row : kBehaviorRows) {
+        if (row.type == name) {
+            if (std::unique_ptr<Behavior> behavior = row.create(*block)) {
+                object.AddComponent(std::move(behavior));
+            }
+            return;
+        }
+    }
+}
