@@ -4,6 +4,6 @@
 
 class GameObject;
 
-// Reads the "Behavior" block: its "Type" chooses the behaviour class.
-// No behaviour class exists yet, so every block reads as absent.
+// Reads the "Behavior" block: its "Type", compared exactly, chooses the
+// behaviour class. Any other "Type", or none, gives the object no behaviour.
 void ParseBehavior(const JsonValue& root, GameObject& object);

@@ -17,6 +17,9 @@ public:
     Spell& operator=(const Spell&) = delete;
 
     std::unique_ptr<Component> Clone() const override;
+    // On a caster record: a new "Spell" object of this record's type, cast
+    // from its origin; null when nothing was launched.
+    Spell* Cast();
     void OnEnter() override {}
     void OnUpdate(float) override {}
     void OnExit() override {}
