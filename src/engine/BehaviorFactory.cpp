@@ -6,6 +6,7 @@
 
 #include "Behavior.h"
 #include "GameObject.h"
+#include "PlayerBehavior.h"
 #include "Spell.h"
 
 namespace {
@@ -19,6 +20,13 @@ struct BehaviorRow {
     BehaviorCreator create;
 };
 
+std::unique_ptr<Behavior> CreatePlayer(const JsonValue&)
+{
+    auto player = std::make_unique<PlayerBehavior>();  // states -1 / 0 / 0
+    player->OnFileRead();  // its stats, the health and shield maxima, one OnEnter
+    return player;
+}
+
 std::unique_ptr<Behavior> CreateSpell(const JsonValue&)
 {
     return std::make_unique<Spell>();  // states 0 / -1 / 0, nothing to cast yet
@@ -27,7 +35,7 @@ std::unique_ptr<Behavior> CreateSpell(const JsonValue&)
 // Rows land with their classes; until then their "Type" gives no behaviour,
 // like any unknown one.
 constexpr BehaviorRow kBehaviorRows[] = {
-    // "Player" (PlayerBehavior) comes here.
+    {"Player", &CreatePlayer},
     {"Spell", &CreateSpell},
 };
 

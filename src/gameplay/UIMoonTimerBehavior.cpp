@@ -1,0 +1,3 @@
+#include "UIMoonTimerBehavior.h"
+
+bool MoonTimerExpired = false;
