@@ -123,7 +123,7 @@ void Fizzle(const ScaledPen& pen, int d, Color bright, Color dim, std::uint32_t 
 // Smoke and embers for the fire's end.
 void FireFizzle(const ScaledPen& pen, int d)
 {
-    const int alpha = d == 0 ? 170 : 100;
+    const int alpha = d == 0 ? 170 : 80;
     for (int i = 0; i < 4; ++i) {
         const double a = 90.0 * i + 45.0;
         const double r = 5.0 + 5.0 * d;
@@ -202,7 +202,7 @@ Canvas SpellArt::Sheet()
 Canvas SpellArt::LightParticle() { return SoftDot(LightGlow.WithAlpha(230), Color{255, 255, 240}); }
 Canvas SpellArt::FireParticle() { return SoftDot(FireOrange.WithAlpha(230), FireYellow); }
 Canvas SpellArt::WaterParticle() { return SoftDot(WaterBlue.WithAlpha(230), WaterLight); }
-Canvas SpellArt::LightningParticle() { return Star(BoltViolet, BoltYellow); }
+Canvas SpellArt::LightningParticle() { return Star(BoltYellow, Color{255, 255, 225}); }
 Canvas SpellArt::MagicParticle() { return Star(Color{200, 120, 255}, Color{250, 220, 255}); }
 Canvas SpellArt::SparkParticle() { return Star(Color{220, 230, 255}, Color{255, 255, 255}); }
 Canvas SpellArt::DustParticle() { return SoftDot(Color{170, 150, 120, 200}, Color{200, 185, 160, 200}); }
