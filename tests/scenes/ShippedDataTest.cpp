@@ -3,6 +3,8 @@
 // code relies on. Later work adds its own rules here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -12,6 +14,7 @@
 #include "JsonFile.h"
 #include "JsonRead.h"
 #include "ObjectReader.h"
+#include "PlayedFrames.h"
 #include "Tilemap.h"
 
 namespace fs = std::filesystem;
@@ -110,6 +113,38 @@ int RenderLayerOf(const std::string& objectName)
 const JsonValue* TransformOf(const JsonFile& file)
 {
     return JsonRead::FindObject(&file.document, "Transform");
+}
+
+// Every JSON file under game/data, in a stable order.
+std::vector<fs::path> DataJsonFiles()
+{
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kData)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+const JsonValue* SheetOf(const JsonFile& file)
+{
+    return JsonRead::FindObject(JsonRead::FindObject(&file.document, "Sprite"), "SpriteSource");
+}
+
+// Cells of the sheet an object file names, 0 without one.
+int SheetCells(const JsonFile& file)
+{
+    const JsonValue* sheet = SheetOf(file);
+    return JsonRead::TruncatedInt(sheet, "MaxRow") * JsonRead::TruncatedInt(sheet, "MaxCol");
+}
+
+// A design file as the game names it ("./Stats/Stats_Player"), read from
+// "../data/design/" + name + ".json" like LoadDesignJson does.
+JsonFile ReadDesign(const std::string& name)
+{
+    return JsonFile::Read((kData / "design" / (name + ".json")).lexically_normal().string());
 }
 
 }  // namespace
@@ -298,4 +333,267 @@ TEST(ShippedData, ExactCaseCheckTellsCaseApart)
     EXPECT_FALSE(ExistsWithExactCase(kAssets, "../data/SceneManager.json"));
     EXPECT_FALSE(ExistsWithExactCase(kAssets, "../Data/scenemanager.json"));
     EXPECT_FALSE(ExistsWithExactCase(kAssets, "../data/nothing.json"));
+}
+
+TEST(ShippedData, EveryBehaviorTypeIsAFactoryNameAndEveryColliderACircle)
+{
+    // The behaviour factory's names, exact case, whether or not the class has landed yet.
+    const std::set<std::string> factoryNames = {
+        "Player",        "dog",           "eye",          "skully",        "unicorn",
+        "beam",          "UI_Health",     "UI_Winscreen", "UI_Shield",     "Spell",
+        "Interactable",  "UI_RockBorder", "UI_TreeBorder", "UI_BarDecor",  "Spawner",
+        "UI_MoveIndicator", "HoC",        "SpellIcon",    "Moon"};
+    ASSERT_EQ(factoryNames.size(), 19u);
+    int behaviours = 0;
+    for (const fs::path& path : DataJsonFiles()) {
+        const JsonFile file = JsonFile::Read(path.string());
+        if (const JsonValue* behavior = JsonRead::Find(&file.document, "Behavior")) {
+            ++behaviours;
+            const JsonValue* type = JsonRead::Find(behavior, "Type");
+            ASSERT_TRUE(JsonRead::IsString(type)) << path;
+            EXPECT_TRUE(factoryNames.count(JsonRead::ToString(type))) << JsonRead::ToString(type) << " in " << path;
+        }
+        // Any other collider type gives no collider, silently.
+        if (const JsonValue* collider = JsonRead::Find(&file.document, "Collider")) {
+            EXPECT_EQ(JsonRead::String(collider, "Type"), "Circle") << path;
+        }
+    }
+    EXPECT_GE(behaviours, 2);
+}
+
+TEST(ShippedData, EveryAnimationStepsAndStaysInItsSheet)
+{
+    int animations = 0;
+    for (const fs::path& path : DataJsonFiles()) {
+        const JsonFile file = JsonFile::Read(path.string());
+        const JsonValue* animation = JsonRead::FindObject(JsonRead::FindObject(&file.document, "Sprite"), "Animation");
+        if (!animation) {
+            continue;
+        }
+        ++animations;
+        // A duration of 0 (or a missing one) steps a cell on every update.
+        EXPECT_GT(JsonRead::Float(animation, "FrameDuration"), 0.0f) << path;
+        const int start = JsonRead::Integer(animation, "FrameStart");
+        const int end = JsonRead::Integer(animation, "FrameEnd");
+        const int index = JsonRead::Integer(animation, "FrameIndex");
+        EXPECT_LE(0, start) << path;
+        EXPECT_LT(start, end) << path;
+        EXPECT_LE(end, SheetCells(file)) << path;
+        EXPECT_TRUE(start <= index && index < end) << path;
+    }
+    EXPECT_GE(animations, 2);
+}
+
+TEST(ShippedData, PlayerAndSpellObjectsAreWhatTheirBehavioursExpect)
+{
+    struct Case {
+        const char* object;
+        const char* tag;
+        const char* behavior;
+        int rows;
+        int cols;
+        FrameRange archetype;  // the animation the object file starts with
+    };
+    const Case cases[] = {
+        {"player", "PLAYER", "Player", 6, 11, {"Idle", 0, 6}},
+        {"Spell", "SPELL", "Spell", 4, 8, {"Light", 3, 6}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(ExistsWithExactCase(kAssets, DataFile(c.object))) << c.object;
+        const JsonFile file = ReadData(c.object);
+        ASSERT_TRUE(file.parsed) << c.object;
+        EXPECT_EQ(JsonRead::String(&file.document, "Tag"), c.tag) << c.object;
+        EXPECT_EQ(JsonRead::String(JsonRead::Find(&file.document, "Behavior"), "Type"), c.behavior) << c.object;
+        EXPECT_EQ(JsonRead::TruncatedInt(SheetOf(file), "MaxRow"), c.rows) << c.object;
+        EXPECT_EQ(JsonRead::TruncatedInt(SheetOf(file), "MaxCol"), c.cols) << c.object;
+        const JsonValue* animation = JsonRead::FindObject(JsonRead::FindObject(&file.document, "Sprite"), "Animation");
+        EXPECT_EQ(JsonRead::Integer(animation, "FrameStart"), c.archetype.first) << c.object;
+        EXPECT_EQ(JsonRead::Integer(animation, "FrameEnd"), c.archetype.end) << c.object;
+        EXPECT_TRUE(JsonRead::Bool(animation, "IsRunning")) << c.object;
+        EXPECT_TRUE(JsonRead::Bool(animation, "IsLooping")) << c.object;
+        EXPECT_NE(JsonRead::Find(&file.document, "Collider"), nullptr) << c.object;
+    }
+    // The player moves by writing its position; its collider keeps the radius
+    // read with the file (half of |scale x| 80) whichever way it faces.
+    const JsonFile player = ReadData("player");
+    EXPECT_EQ(JsonRead::Find(&player.document, "Physics"), nullptr);
+    EXPECT_FLOAT_EQ(std::abs(JsonRead::Float(TransformOf(player), "scale-x")), 80.0f);
+    EXPECT_FLOAT_EQ(std::abs(JsonRead::Float(TransformOf(player), "scale-y")), 80.0f);
+    EXPECT_NEAR(JsonRead::Float(TransformOf(player), "PivotY"), -60.0f, 10.0f);
+}
+
+TEST(ShippedData, TheFramesTheBehavioursPlayFitTheirSheets)
+{
+    const struct {
+        const char* object;
+        const FrameRange* begin;
+        const FrameRange* end;
+    } sheets[] = {
+        {"player", std::begin(kPlayerFrames), std::end(kPlayerFrames)},
+        {"Spell", std::begin(kSpellFrames), std::end(kSpellFrames)},
+    };
+    for (const auto& sheet : sheets) {
+        const int cells = SheetCells(ReadData(sheet.object));
+        for (const FrameRange* range = sheet.begin; range != sheet.end; ++range) {
+            EXPECT_LE(0, range->first) << sheet.object << " " << range->name;
+            EXPECT_LE(range->end, cells) << sheet.object << " " << range->name;
+        }
+    }
+}
+
+TEST(ShippedData, DesignStatsHoldEveryKeyTheCodeReads)
+{
+    ASSERT_TRUE(ExistsWithExactCase(kAssets, "../data/design/./Stats/Stats_Player.json"));
+    ASSERT_TRUE(ExistsWithExactCase(kAssets, "../data/design/./Stats/Stats_Spells.json"));
+
+    const JsonFile player = ReadDesign("./Stats/Stats_Player");
+    ASSERT_TRUE(player.parsed);
+    const auto number = [](const JsonValue* block, const char* key) {
+        EXPECT_TRUE(JsonRead::IsNumber(JsonRead::Find(block, key))) << key;
+        return JsonRead::Float(block, key);
+    };
+    EXPECT_GE(number(&player.document, "StartHP"), 1.0f);
+    EXPECT_GE(number(&player.document, "StartShield"), 0.0f);
+    EXPECT_GT(number(&player.document, "MoveSpeed"), 0.0f);
+    EXPECT_GT(number(&player.document, "CastSpeed"), 0.0f);
+    EXPECT_GT(number(&player.document, "SpellHoldSpeed"), 0.0f);
+
+    const JsonFile spells = ReadDesign("./Stats/Stats_Spells");
+    ASSERT_TRUE(spells.parsed);
+    const std::vector<std::vector<const char*>> blocks = {
+        {"Light"},     {"Fire"},  {"Fire", "FireFractals"},  {"Lightning"},          {"Lightning", "LightningFractals"},
+        {"Water"},     {"Water", "WaterFractal"},           {"Water", "WaterRipple"}, {"Water", "WaterBurst"},
+    };
+    for (const std::vector<const char*>& names : blocks) {
+        const JsonValue* block = &spells.document;
+        std::string where;
+        for (const char* name : names) {
+            block = JsonRead::FindObject(block, name);
+            where += std::string("/") + name;
+        }
+        ASSERT_NE(block, nullptr) << where;
+        SCOPED_TRACE(where);
+        EXPECT_GT(number(block, "Speed"), 0.0f);
+        EXPECT_GT(number(block, "LifeTimer"), 0.0f);
+        EXPECT_GE(number(block, "Damage"), 1.0f);
+    }
+}
+
+TEST(ShippedData, PlayerAndSpellArePreloaded)
+{
+    std::set<std::string> preloaded;
+    for (const std::string& group : PreloadGroups()) {
+        for (const std::string& object : MemberNamesOf(group)) {
+            preloaded.insert(object);
+        }
+    }
+    EXPECT_TRUE(preloaded.count("player"));
+    EXPECT_TRUE(preloaded.count("Spell"));
+}
+
+namespace {
+
+// The scene-emitter layers that callers fire once by setting the counter to 0.
+bool IsFiredLayer(int n)
+{
+    return (n >= 8 && n <= 11) || n == 16 || n == 19 || (n >= 21 && n <= 24);
+}
+
+void ExpectSceneEmitterLayer(int n, const JsonValue* layer)
+{
+    SCOPED_TRACE("layer " + std::to_string(n));
+    ASSERT_NE(layer, nullptr);
+    const auto integer = [layer](const char* key) {
+        EXPECT_TRUE(JsonRead::IsInteger(JsonRead::Find(layer, key))) << key;
+        return JsonRead::Integer(layer, key);
+    };
+    // Every layer: R(N) of a "Rand" key or the spawn radius needs N >= 1; an
+    // image (checked to exist below); its own location, not its owner's; and
+    // a path that leaves from the spawn point.
+    for (const char* key : {"LifetimeRand", "SpeedRand", "SlopeRand", "AlphaRand", "OffsetRand", "SizeRand",
+                            "RotationRand", "SpawnRadius"}) {
+        EXPECT_GE(integer(key), 1) << key;
+    }
+    EXPECT_TRUE(JsonRead::IsString(JsonRead::Find(layer, "Image")));
+    EXPECT_FALSE(JsonRead::Bool(layer, "LocAtParent"));
+    const int power = integer("Power");
+    EXPECT_TRUE(power == 0 || power == 1) << power;
+    EXPECT_NE(integer("Slope"), 0);
+
+    const bool active = JsonRead::Bool(layer, "IsActive");
+    const int rate = integer("ParticleRate");
+    const int counter = integer("ParticleRateCounter");
+    const int perUpdate = integer("ParticlesPerUpdate");
+    const int limit = integer("ParticleLimit");
+    if (IsFiredLayer(n)) {
+        // Active, and silent until fired: a rate or counter of 0 or more would
+        // burst at scene start or fire again by itself.
+        EXPECT_TRUE(active);
+        EXPECT_EQ(rate, -1);
+        EXPECT_EQ(counter, -1);
+        EXPECT_GE(perUpdate, 1);
+        EXPECT_GE(limit, perUpdate);
+    } else if (n >= 12 && n <= 15) {
+        // Trails are fed one particle at a time by their spells.
+        EXPECT_TRUE(active);
+        EXPECT_EQ(perUpdate, 0);
+        EXPECT_GT(limit, 0);
+    } else if (n == 17 || n == 18 || n == 20) {
+        // Continuous: the charge glow and the footsteps start off, the shield aura on.
+        EXPECT_EQ(active, n == 20);
+        EXPECT_GE(rate, 0);
+        EXPECT_GE(counter, 0);
+        EXPECT_GE(perUpdate, 1);
+        EXPECT_GT(limit, 0);
+    } else if (n <= 7) {
+        EXPECT_FALSE(active) << "placeholder layers stay off until their use lands";
+    }
+}
+
+}  // namespace
+
+TEST(ShippedData, SceneEmittersKeepTheLayerRules)
+{
+    int emitters = 0;
+    for (const fs::path& path : DataJsonFiles()) {
+        const JsonFile file = JsonFile::Read(path.string());
+        const JsonValue* block = JsonRead::FindObject(&file.document, "ParticleEmitter");
+        const int count = JsonRead::Integer(block, "LayerCount");
+        if (count < 25) {
+            continue;
+        }
+        ++emitters;
+        SCOPED_TRACE(path.string());
+        // On the MASTER layer (never PAUSE, which outlives its scene), and its
+        // own quad shows nothing.
+        EXPECT_EQ(JsonRead::String(&file.document, "Tag"), "MASTER");
+        const JsonValue* sprite = JsonRead::FindObject(&file.document, "Sprite");
+        EXPECT_TRUE((JsonRead::Float(TransformOf(file), "scale-x") == 0.0f &&
+                     JsonRead::Float(TransformOf(file), "scale-y") == 0.0f) ||
+                    (JsonRead::Has(sprite, "Alpha") && JsonRead::Float(sprite, "Alpha") == 0.0f));
+        for (int n = 0; n < count; ++n) {
+            ExpectSceneEmitterLayer(n, JsonRead::FindObject(block, std::to_string(n).c_str()));
+        }
+    }
+    EXPECT_GE(emitters, 1);
+    EXPECT_TRUE(IsObjectFile("particleEmitter_greenLevel"));
+}
+
+TEST(ShippedData, EveryParticleImageExists)
+{
+    int images = 0;
+    for (const fs::path& path : DataJsonFiles()) {
+        const JsonFile file = JsonFile::Read(path.string());
+        const JsonValue* block = JsonRead::FindObject(&file.document, "ParticleEmitter");
+        const int count = JsonRead::Integer(block, "LayerCount");
+        for (int n = 0; n < count; ++n) {
+            const JsonValue* layer = JsonRead::FindObject(block, std::to_string(n).c_str());
+            ++images;
+            // Without an image string a layer draws with no texture at all.
+            ASSERT_TRUE(JsonRead::IsString(JsonRead::Find(layer, "Image"))) << path << " layer " << n;
+            const std::string image = JsonRead::String(layer, "Image");
+            EXPECT_TRUE(ExistsWithExactCase(kAssets, image)) << image << " named by " << path << " layer " << n;
+        }
+    }
+    EXPECT_GT(images, 0);
 }

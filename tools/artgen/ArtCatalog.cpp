@@ -1,6 +1,8 @@
 #include "ArtCatalog.h"
 
+#include "MageArt.h"
 #include "OpeningArt.h"
+#include "SpellArt.h"
 #include "UiArt.h"
 
 const std::vector<ArtImage>& ArtCatalog::Images()
@@ -15,6 +17,18 @@ const std::vector<ArtImage>& ArtCatalog::Images()
         {"ui/Opening2.png", OpeningArt::Opening2},
         {"ui/Opening3.png", OpeningArt::Opening3},
         {"ui/Opening4.png", OpeningArt::Opening4},
+        {"sprites/Mage.png", MageArt::Sheet},
+        {"sprites/Spells.png", SpellArt::Sheet},
+        {"particles/Particle_Light.png", SpellArt::LightParticle},
+        {"particles/Particle_Fire.png", SpellArt::FireParticle},
+        {"particles/Particle_Lightning.png", SpellArt::LightningParticle},
+        {"particles/Particle_Water.png", SpellArt::WaterParticle},
+        {"particles/Particle_Magic.png", SpellArt::MagicParticle},
+        {"particles/Particle_Dust.png", SpellArt::DustParticle},
+        {"particles/Particle_Shield.png", SpellArt::ShieldParticle},
+        {"particles/Particle_Hurt.png", SpellArt::HurtParticle},
+        {"particles/Particle_Soul.png", SpellArt::SoulParticle},
+        {"particles/Particle_Spark.png", SpellArt::SparkParticle},
     };
     return images;
 }

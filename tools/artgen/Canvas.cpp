@@ -292,6 +292,123 @@ void Canvas::FlipVertical()
     }
 }
 
+void Canvas::Rotate180()
+{
+    std::vector<std::uint8_t> turned(pixels.size());
+    const std::size_t count = pixels.size() / 4;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(i * 4), 4,
+                    turned.begin() + static_cast<std::ptrdiff_t>((count - 1 - i) * 4));
+    }
+    pixels.swap(turned);
+}
+
+void Canvas::Outline(int thickness, Color color)
+{
+    const Canvas before = *this;
+    const auto solid = [&](int x, int y) { return before.At(x, y).a >= 128; };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (before.At(x, y).a != 0) continue;
+            bool near = false;
+            for (int dy = -thickness; dy <= thickness && !near; ++dy) {
+                for (int dx = -thickness; dx <= thickness && !near; ++dx) {
+                    near = dx * dx + dy * dy <= thickness * thickness && solid(x + dx, y + dy);
+                }
+            }
+            if (near) Set(x, y, color);
+        }
+    }
+}
+
+void Canvas::Tint(Color color)
+{
+    const int a = color.a;
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        if (pixels[i + 3] == 0) continue;
+        const std::uint8_t rgb[3] = {color.r, color.g, color.b};
+        for (std::size_t k = 0; k < 3; ++k) {
+            pixels[i + k] = static_cast<std::uint8_t>((pixels[i + k] * (255 - a) + rgb[k] * a + 127) / 255);
+        }
+    }
+}
+
+void Canvas::FadeTo(int percent)
+{
+    percent = std::clamp(percent, 0, 100);
+    for (std::size_t i = 3; i < pixels.size(); i += 4) {
+        pixels[i] = static_cast<std::uint8_t>((pixels[i] * percent + 50) / 100);
+    }
+}
+
+void Canvas::ClearBorder(int thickness)
+{
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (x < thickness || y < thickness || x >= width - thickness || y >= height - thickness) Set(x, y, Transparent);
+        }
+    }
+}
+
+void Canvas::Paste(const Canvas& other, int x, int y)
+{
+    for (int py = 0; py < other.height; ++py) {
+        for (int px = 0; px < other.width; ++px) Set(x + px, y + py, other.At(px, py));
+    }
+}
+
+Canvas Canvas::Downsampled(int factor) const
+{
+    factor = std::max(factor, 1);
+    Canvas small(width / factor, height / factor);
+    const int cells = factor * factor;
+    for (int y = 0; y < small.height; ++y) {
+        for (int x = 0; x < small.width; ++x) {
+            int r = 0, g = 0, b = 0, a = 0;
+            for (int dy = 0; dy < factor; ++dy) {
+                for (int dx = 0; dx < factor; ++dx) {
+                    const Color c = At(x * factor + dx, y * factor + dy);
+                    r += c.r * c.a;
+                    g += c.g * c.a;
+                    b += c.b * c.a;
+                    a += c.a;
+                }
+            }
+            if (a == 0) continue;
+            small.Set(x, y, Color{static_cast<std::uint8_t>((r + a / 2) / a), static_cast<std::uint8_t>((g + a / 2) / a),
+                                  static_cast<std::uint8_t>((b + a / 2) / a),
+                                  static_cast<std::uint8_t>((a + cells / 2) / cells)});
+        }
+    }
+    return small;
+}
+
+Canvas Canvas::Transformed(Point from, Point to, double angleDeg, double scaleX, double scaleY) const
+{
+    Canvas out(width, height);
+    if (scaleX == 0.0 || scaleY == 0.0) return out;
+    const double c = ArtMath::CosDeg(angleDeg), s = ArtMath::SinDeg(angleDeg);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            // Undo the turn, then the scale, to find the source pixel.
+            const double dx = x - to.x, dy = y - to.y;
+            const double ux = (c * dx + s * dy) / scaleX;
+            const double uy = (-s * dx + c * dy) / scaleY;
+            const int sx = static_cast<int>(std::floor(from.x + ux + 0.5));
+            const int sy = static_cast<int>(std::floor(from.y + uy + 0.5));
+            out.Set(x, y, At(sx, sy));
+        }
+    }
+    return out;
+}
+
+Point Canvas::TransformedPoint(Point p, Point from, Point to, double angleDeg, double scaleX, double scaleY)
+{
+    const double c = ArtMath::CosDeg(angleDeg), s = ArtMath::SinDeg(angleDeg);
+    const double ux = (p.x - from.x) * scaleX, uy = (p.y - from.y) * scaleY;
+    return {to.x + c * ux - s * uy, to.y + s * ux + c * uy};
+}
+
 bool Canvas::IsOpaque() const
 {
     for (std::size_t i = 3; i < pixels.size(); i += 4) {

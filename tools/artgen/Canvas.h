@@ -62,6 +62,32 @@ public:
 
     // Mirrors the rows (top row becomes bottom row).
     void FlipVertical();
+    // Turns the picture half a turn (a flip of both rows and columns).
+    void Rotate180();
+
+    // Colours every clear pixel within `thickness` pixels of a solid one
+    // (alpha 128 or more): a drawn outline around everything drawn so far.
+    void Outline(int thickness, Color color);
+    // Mixes the colour's rgb into every pixel by its alpha, keeping each
+    // pixel's own alpha (a flash or tint that stays inside the shapes).
+    void Tint(Color color);
+    // Multiplies every alpha by percent / 100.
+    void FadeTo(int percent);
+
+    // Clears a band of this many pixels along every edge.
+    void ClearBorder(int thickness);
+    // Copies the other picture's pixels in, top-left at (x, y), unblended.
+    void Paste(const Canvas& other, int x, int y);
+    // The picture shrunk by a whole factor, each pixel the average of a
+    // factor x factor block (weighted by alpha, so edges do not darken):
+    // drawing large and shrinking gives smooth edges.
+    Canvas Downsampled(int factor) const;
+    // The picture scaled by (scaleX, scaleY) and turned by angleDeg
+    // (clockwise on screen, since y grows downward) about `from`, which lands
+    // on `to`; each pixel takes the nearest source pixel.
+    Canvas Transformed(Point from, Point to, double angleDeg, double scaleX, double scaleY) const;
+    // Where Transformed with the same arguments puts the point p.
+    static Point TransformedPoint(Point p, Point from, Point to, double angleDeg, double scaleX, double scaleY);
 
     // True when every pixel is opaque (the picture can be stored without alpha).
     bool IsOpaque() const;
