@@ -145,7 +145,7 @@ void BM_EngineSprites(benchmark::State& state)
     for (const Placement& p : Placements(static_cast<int>(state.range(0)))) {
         auto object = std::make_unique<GameObject>("sprite");
         auto transform = std::make_unique<Transform>();
-        transform->position = {p.x, p.y, 0.0f, 1.0f};
+        transform->SetPosition({p.x, p.y, 0.0f, 1.0f});
         transform->scale = {kScale, kScale, 0.0f, 0.0f};
         transform->pivot = {0.0f, 0.0f, 0.0f, 1.0f};
         transform->rotation = p.rotation;

@@ -7,8 +7,8 @@ std::unique_ptr<Component> CircleCollider::Clone() const
 {
     auto copy = std::make_unique<CircleCollider>();
     copy->shape = shape;
-    copy->offset = offset;
-    copy->radius = radius;
+    copy->offset_ = offset_;
+    copy->radius_ = radius_;
     return copy;
 }
 
@@ -26,7 +26,7 @@ bool CircleCollider::IsColliding(const Collider* other) const
     if (!mine || !theirs) {
         return false;
     }
-    return CirclesTouch(mine->position.x + offset.x, mine->position.y + offset.y, radius,
-                        theirs->position.x + otherCircle->offset.x, theirs->position.y + otherCircle->offset.y,
-                        otherCircle->radius);
+    return CirclesTouch(mine->position().x + offset_.x, mine->position().y + offset_.y, radius_,
+                        theirs->position().x + otherCircle->offset_.x, theirs->position().y + otherCircle->offset_.y,
+                        otherCircle->radius_);
 }

@@ -4,6 +4,7 @@
 
 #include "Collider.h"
 #include "Vec4.h"
+#include "WriteWatch.h"
 
 // Two circles given by centre and radius touch or overlap; only x and y count.
 inline bool CirclesTouch(float ax, float ay, float ar, float bx, float by, float br)
@@ -20,6 +21,25 @@ public:
     // Touching circles collide; only x and y count.
     bool IsColliding(const Collider* other) const override;
 
-    Vec4 offset{0, 0, 0, 1};
-    float radius = 0.0f;
+    // Behind setters because the collision pass keeps copies of both: every
+    // write must reach `watch`.
+    const Vec4& offset() const { return offset_; }
+    void SetOffset(const Vec4& value)
+    {
+        offset_ = value;
+        watch.Written();
+    }
+    float radius() const { return radius_; }
+    void SetRadius(float value)
+    {
+        radius_ = value;
+        watch.Written();
+    }
+
+    // Set by the collision pass while it runs.
+    WriteWatch watch;
+
+private:
+    Vec4 offset_{0, 0, 0, 1};
+    float radius_ = 0.0f;
 };

@@ -9,6 +9,8 @@
 #include "JsonRead.h"
 #include "ObjectReader.h"
 
+#include <limits>
+
 GameObjectManager::GameObjectManager() : ISystem(SystemType::GameObjectManager), graphics(GraphicsSystem::GetInstance())
 {
 }
@@ -55,14 +57,20 @@ void GameObjectManager::CheckCollisions()
         pass.transforms[i] = nullptr;
         pass.kinds[i] = collider ? CollisionPass::kOther : CollisionPass::kNone;
         if (collider && collider->shape == 0 && collider->owner) {
-            pass.circles[i] = static_cast<const CircleCollider*>(collider);
-            pass.transforms[i] = static_cast<const Transform*>(collider->owner->GetComponent(ComponentType::Transform));
+            pass.circles[i] = static_cast<CircleCollider*>(collider);
+            pass.transforms[i] = static_cast<Transform*>(collider->owner->GetComponent(ComponentType::Transform));
             if (pass.transforms[i]) {
                 pass.kinds[i] = CollisionPass::kCircle;
             }
         }
     }
-    pass.Refresh(0);
+    pass.nextOther[n] = n;
+    for (std::size_t k = n; k-- > 0;) {
+        pass.nextOther[k] = pass.kinds[k] == CollisionPass::kOther ? k : pass.nextOther[k + 1];
+    }
+    // From here on every write to a copied position, offset or radius lands in
+    // the pass's log, whoever makes it.
+    const CollisionPass::Watching watching(pass);
 
     // Plain pointers so the pair loop keeps them in registers; handlers never
     // resize the pass.
@@ -70,45 +78,55 @@ void GameObjectManager::CheckCollisions()
     const float* xs = pass.xs.data();
     const float* ys = pass.ys.data();
     const float* radii = pass.radii.data();
+    const std::size_t* nextOther = pass.nextOther.data();
     Collider* const* colliders = pass.colliders.data();
+
+    const auto handle = [&](std::size_t i, std::size_t j) {
+        Collider* ci = colliders[i];
+        Collider* cj = colliders[j];
+        if (!ci->owner || !cj->owner) {
+            return;
+        }
+        // Both fetched before either handler can change anything.
+        auto* bi = ci->owner->GetComponent<Behavior>(ComponentType::Behavior);
+        auto* bj = cj->owner->GetComponent<Behavior>(ComponentType::Behavior);
+        if (bi) {
+            bi->OnCollision(objects[j]);
+        }
+        if (bj) {
+            bj->OnCollision(objects[i]);
+        }
+        // Later pairs see what the handlers moved or resized.
+        pass.RefreshWritten(i);
+    };
 
     for (std::size_t i = 0; i < n; ++i) {
         const unsigned char kindI = kinds[i];
-        if (kindI == CollisionPass::kNone) {
-            continue;
-        }
-        Collider* ci = colliders[i];
-        for (std::size_t j = i + 1; j < n; ++j) {
-            const unsigned char kindJ = kinds[j];
-            if (kindJ == CollisionPass::kNone) {
-                continue;
+        if (kindI == CollisionPass::kCircle) {
+            // Circle against circle is CircleCollider::IsColliding's test on
+            // the flat copies; entries that are not circles fail it (NaN
+            // radius), and the other colliders are asked themselves, in
+            // index order, between runs of circles.
+            std::size_t j = i + 1;
+            while (j < n) {
+                const std::size_t stop = nextOther[j];
+                for (; j < stop; ++j) {
+                    if (CirclesTouch(xs[i], ys[i], radii[i], xs[j], ys[j], radii[j])) {
+                        handle(i, j);
+                    }
+                }
+                if (stop < n) {
+                    if (colliders[i]->IsColliding(colliders[stop])) {
+                        handle(i, stop);
+                    }
+                    j = stop + 1;
+                }
             }
-            bool hit;
-            if ((kindI & kindJ) == CollisionPass::kCircle) {
-                // CircleCollider::IsColliding's test, on the flat copies.
-                hit = CirclesTouch(xs[i], ys[i], radii[i], xs[j], ys[j], radii[j]);
-            } else {
-                hit = ci->IsColliding(colliders[j]);
-            }
-            if (!hit) {
-                continue;
-            }
-            Collider* cj = colliders[j];
-            if (!ci->owner || !cj->owner) {
-                continue;
-            }
-            // Both fetched before either handler can change anything.
-            auto* bi = ci->owner->GetComponent<Behavior>(ComponentType::Behavior);
-            auto* bj = cj->owner->GetComponent<Behavior>(ComponentType::Behavior);
-            if (bi) {
-                bi->OnCollision(objects[j]);
-            }
-            if (bj) {
-                bj->OnCollision(objects[i]);
-            }
-            if (bi || bj) {
-                // A handler may move or resize anything still to be tested.
-                pass.Refresh(i);
+        } else if (kindI == CollisionPass::kOther) {
+            for (std::size_t j = i + 1; j < n; ++j) {
+                if (kinds[j] != CollisionPass::kNone && colliders[i]->IsColliding(colliders[j])) {
+                    handle(i, j);
+                }
             }
         }
     }
@@ -123,15 +141,60 @@ void GameObjectManager::CollisionPass::Resize(std::size_t n)
     xs.resize(n);
     ys.resize(n);
     radii.resize(n);
+    nextOther.resize(n + 1);
 }
 
-void GameObjectManager::CollisionPass::Refresh(std::size_t from)
+void GameObjectManager::CollisionPass::Read(std::size_t k)
 {
-    for (std::size_t k = from; k < kinds.size(); ++k) {
-        if (kinds[k] == kCircle) {
-            xs[k] = transforms[k]->position.x + circles[k]->offset.x;
-            ys[k] = transforms[k]->position.y + circles[k]->offset.y;
-            radii[k] = circles[k]->radius;
+    xs[k] = transforms[k]->position().x + circles[k]->offset().x;
+    ys[k] = transforms[k]->position().y + circles[k]->offset().y;
+    radii[k] = circles[k]->radius();
+}
+
+void GameObjectManager::CollisionPass::RefreshWritten(std::size_t from)
+{
+    if (writes.Empty()) {
+        return;
+    }
+    if (writes.Everything()) {
+        for (std::size_t k = from; k < kinds.size(); ++k) {
+            if (kinds[k] == kCircle) {
+                Read(k);
+            }
+        }
+    } else {
+        // Entries before `from` are done with; only circles are watched.
+        for (const std::size_t k : writes.Written()) {
+            if (k >= from) {
+                Read(k);
+            }
+        }
+    }
+    writes.Clear();
+}
+
+GameObjectManager::CollisionPass::Watching::Watching(CollisionPass& watched) : pass(watched)
+{
+    pass.writes.Reset(pass.kinds.size());
+    for (std::size_t k = 0; k < pass.kinds.size(); ++k) {
+        if (pass.kinds[k] == kCircle) {
+            pass.transforms[k]->watch.Watch(pass.writes, k);
+            pass.circles[k]->watch.Watch(pass.writes, k);
+            pass.Read(k);
+        } else {
+            pass.xs[k] = 0.0f;
+            pass.ys[k] = 0.0f;
+            pass.radii[k] = std::numeric_limits<float>::quiet_NaN();
+        }
+    }
+}
+
+GameObjectManager::CollisionPass::Watching::~Watching()
+{
+    for (std::size_t k = 0; k < pass.kinds.size(); ++k) {
+        if (pass.kinds[k] == kCircle) {
+            pass.transforms[k]->watch.Unwatch();
+            pass.circles[k]->watch.Unwatch();
         }
     }
 }

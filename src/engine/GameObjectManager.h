@@ -6,6 +6,7 @@
 
 #include "GameObject.h"
 #include "ISystem.h"
+#include "WriteWatch.h"
 
 class CircleCollider;
 class Collider;
@@ -56,16 +57,36 @@ private:
         static constexpr unsigned char kCircle = 1;
         static constexpr unsigned char kOther = 2;
         void Resize(std::size_t n);
-        // Re-reads centres and radii of entries from `from` on.
-        void Refresh(std::size_t from);
+        // Copies the centre and radius of circle k into the flat values.
+        void Read(std::size_t k);
+        // Re-reads the circles from `from` on that were written since the last call.
+        void RefreshWritten(std::size_t from);
+
+        // For its lifetime the circles' records report their writes to
+        // `writes`. It starts by reading every circle, and gives the other
+        // entries a NaN radius so that the flat test never passes for them.
+        class Watching {
+        public:
+            explicit Watching(CollisionPass& watched);
+            ~Watching();
+            Watching(const Watching&) = delete;
+            Watching& operator=(const Watching&) = delete;
+
+        private:
+            CollisionPass& pass;
+        };
 
         std::vector<Collider*> colliders;
-        std::vector<const CircleCollider*> circles;
-        std::vector<const Transform*> transforms;
+        std::vector<CircleCollider*> circles;
+        std::vector<Transform*> transforms;
         std::vector<unsigned char> kinds;
         std::vector<float> xs;
         std::vector<float> ys;
         std::vector<float> radii;
+        // nextOther[k]: the first entry from k on that is neither empty nor
+        // a circle, or n; n + 1 entries.
+        std::vector<std::size_t> nextOther;
+        WriteLog writes;
     };
     CollisionPass pass;
 };

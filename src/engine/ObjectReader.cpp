@@ -39,7 +39,7 @@ void ParseTransform(const JsonValue& root, GameObject& object)
     auto transform = std::make_unique<Transform>();
     if (Has(&root, "Transform")) {
         const JsonValue* block = Find(&root, "Transform");
-        transform->position = {Float(block, "x"), Float(block, "y"), 0.0f, 1.0f};
+        transform->SetPosition({Float(block, "x"), Float(block, "y"), 0.0f, 1.0f});
         transform->rotation = Float(block, "rotation");
         transform->scale = {Float(block, "scale-x"), Float(block, "scale-y"), 0.0f, 0.0f};
         transform->pivot = {Float(block, "PivotX"), Float(block, "PivotY"), 0.0f, 1.0f};
@@ -98,16 +98,15 @@ void ParseCollider(const JsonValue& root, GameObject& object)
         return;
     }
     auto collider = std::make_unique<CircleCollider>();
-    ReadFloat(block, "OffsetX", collider->offset.x);
-    ReadFloat(block, "OffsetY", collider->offset.y);
+    Vec4 offset = collider->offset();
+    ReadFloat(block, "OffsetX", offset.x);
+    ReadFloat(block, "OffsetY", offset.y);
+    collider->SetOffset(offset);
     const auto* transform = object.GetComponent<Transform>(ComponentType::Transform);
     const float scaleX = transform ? transform->scale.x : 0.0f;
     const float k = Has(&root, "Sprite") ? 0.5f : 0.75f;
-    collider->radius = std::fabs(scaleX * k);
     const float overrideRadius = Float(block, "RadiusOveride");
-    if (overrideRadius != 0.0f) {
-        collider->radius = overrideRadius;
-    }
+    collider->SetRadius(overrideRadius != 0.0f ? overrideRadius : std::fabs(scaleX * k));
     object.AddComponent(std::move(collider));
 }
 

@@ -20,7 +20,7 @@ void Physics::Update(float dt)
     if (!transform) {
         return;
     }
-    transform->previousPosition = transform->position;
+    transform->previousPosition = transform->position();
     transform->rotation += dt * angularVelocity;
-    transform->position += velocity * dt;
+    transform->SetPosition(transform->position() + velocity * dt);
 }

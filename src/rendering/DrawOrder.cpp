@@ -12,7 +12,7 @@ float DrawOrderKey(const GameObject* object)
     if (!transform) {
         return std::numeric_limits<float>::infinity();
     }
-    const float key = transform->position.y + transform->pivot.y;
+    const float key = transform->position().y + transform->pivot.y;
     return std::isnan(key) ? std::numeric_limits<float>::infinity() : key;
 }
 

@@ -515,7 +515,7 @@ void GraphicsSystem::DrawObject(GameObject* object)
     ReportGLError();
 
     if (object->name == "ball") {
-        transform->position = {0.0f, 0.0f, -1.0f, 1.0f};
+        transform->SetPosition({0.0f, 0.0f, -1.0f, 1.0f});
     }
     Mat4 world = transform->GetWorldMatrix();
     if (IsUIName(object->name)) {

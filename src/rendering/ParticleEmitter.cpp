@@ -162,7 +162,7 @@ void ParticleEmitter::SpawnParticle(int n, std::vector<Particle>& list)
     Vec4 base = layer.location;
     if (layer.locAtParent && owner) {
         if (const auto* transform = owner->GetComponent<Transform>(ComponentType::Transform)) {
-            base = transform->position;
+            base = transform->position();
         }
     }
     const float dx = static_cast<float>(RandomTerm(layer.spawnRadius));

@@ -32,7 +32,7 @@ void SceneLoading::Update(float)
         for (const char* objectName : {"LoadingScreenBackground", "LoadingScreen"}) {
             GameObject* object = objectManager->FindObject(objectName);
             if (auto* transform = object ? object->GetComponent<Transform>(ComponentType::Transform) : nullptr) {
-                transform->position = camera->position;
+                transform->SetPosition(camera->position);
             }
         }
     }

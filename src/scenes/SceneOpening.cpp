@@ -117,10 +117,10 @@ void SceneOpening::Update(float dt)
             ShowOnly(panels, 0, 1.0f);
             bool ended = !panel.transform;
             if (panel.transform) {
-                Vec4 position = panel.transform->position;
+                Vec4 position = panel.transform->position();
                 if (position.x <= 0.0f) {
                     position.x += 20.0f * dt;
-                    panel.transform->position = position;
+                    panel.transform->SetPosition(position);
                 }
                 ended = position.x >= 0.0f && Fade(panel, dt);
             }
@@ -136,10 +136,10 @@ void SceneOpening::Update(float dt)
             ShowOnly(panels, 1, Clamped(OpeningAlpha));
             bool ended = !panel.transform;
             if (panel.transform) {
-                Vec4 position = panel.transform->position;
+                Vec4 position = panel.transform->position();
                 if (position.x <= 40.0f) {
                     position.x += 60.0f * dt;
-                    panel.transform->position = position;
+                    panel.transform->SetPosition(position);
                 }
                 ended = position.x >= 40.0f && Fade(panel, dt);
             }
@@ -155,10 +155,10 @@ void SceneOpening::Update(float dt)
             ShowOnly(panels, 2, Clamped(OpeningAlpha));
             bool ended = !panel.transform;
             if (panel.transform) {
-                Vec4 position = panel.transform->position;
+                Vec4 position = panel.transform->position();
                 if (position.y >= -30.0f) {
                     position.y -= 60.0f * dt;
-                    panel.transform->position = position;
+                    panel.transform->SetPosition(position);
                 }
                 ended = position.y <= -30.0f && Fade(panel, dt);
             }

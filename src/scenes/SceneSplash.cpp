@@ -73,9 +73,7 @@ void SceneSplash::Update(float dt)
         if (logoTransform) {
             logoTransform->scale.x = 0.0f;
             logoTransform->scale.y = 0.0f;
-            logoTransform->position.x = 0.0f;
-            logoTransform->position.y = 0.0f;
-            logoTransform->position.w = 1.0f;
+            logoTransform->SetPosition({0.0f, 0.0f, logoTransform->position().z, 1.0f});
         }
         DestroyObject("TarnLogo");
         wwiseLogo = objectManager ? objectManager->FindObject("WwiseLogo") : nullptr;
@@ -86,7 +84,7 @@ void SceneSplash::Update(float dt)
     if (!camera || !logoTransform) {
         return;
     }
-    logoTransform->position = camera->position;
+    logoTransform->SetPosition(camera->position);
     const float half = camera->width * 0.5f;
     const bool tarn = logoTransform->owner && logoTransform->owner->name == "TarnLogo";
     logoTransform->scale.x = half;

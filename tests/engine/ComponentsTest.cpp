@@ -13,10 +13,10 @@ namespace {
 GameObject* Circle(GameObject& object, float x, float y, float radius, Vec4 offset = {0, 0, 0, 1})
 {
     auto* t = static_cast<Transform*>(object.AddComponent(std::make_unique<Transform>()));
-    t->position = {x, y, 0, 1};
+    t->SetPosition({x, y, 0, 1});
     auto* c = static_cast<CircleCollider*>(object.AddComponent(std::make_unique<CircleCollider>()));
-    c->radius = radius;
-    c->offset = offset;
+    c->SetRadius(radius);
+    c->SetOffset(offset);
     return &object;
 }
 
@@ -92,7 +92,7 @@ TEST(CircleCollider, TouchingOffsetsAndDegenerateCases)
     Circle(a, 0, 0, 10);
     EXPECT_FALSE(ColliderOf(a)->IsColliding(nullptr));
     CircleCollider orphan;
-    orphan.radius = 100;
+    orphan.SetRadius(100);
     EXPECT_FALSE(ColliderOf(a)->IsColliding(&orphan));
     GameObject noTransform("n");
     noTransform.AddComponent(std::make_unique<CircleCollider>());
@@ -104,16 +104,16 @@ TEST(Physics, MovesAndTurnsAfterSavingThePreviousPosition)
     GameObject o("o");
     auto* t = static_cast<Transform*>(o.AddComponent(std::make_unique<Transform>()));
     auto* p = static_cast<Physics*>(o.AddComponent(std::make_unique<Physics>()));
-    t->position = {1, 2, 0, 1};
+    t->SetPosition({1, 2, 0, 1});
     p->velocity = {10, -20, 0, 0};
     p->angularVelocity = 90;
     p->Update(0.5f);
     EXPECT_EQ(t->previousPosition, (Vec4{1, 2, 0, 1}));
-    EXPECT_EQ(t->position, (Vec4{6, -8, 0, 1}));
+    EXPECT_EQ(t->position(), (Vec4{6, -8, 0, 1}));
     EXPECT_FLOAT_EQ(t->rotation, 45);
     p->Update(0);  // paused: still copies
-    EXPECT_EQ(t->previousPosition, t->position);
-    EXPECT_EQ(t->position, (Vec4{6, -8, 0, 1}));
+    EXPECT_EQ(t->previousPosition, t->position());
+    EXPECT_EQ(t->position(), (Vec4{6, -8, 0, 1}));
 
     GameObject bare("bare");
     auto* alone = static_cast<Physics*>(bare.AddComponent(std::make_unique<Physics>()));
@@ -123,7 +123,7 @@ TEST(Physics, MovesAndTurnsAfterSavingThePreviousPosition)
 TEST(Transform, WorldAndUIMatrices)
 {
     Transform t;
-    t.position = {10, 20, 5, 1};
+    t.SetPosition({10, 20, 5, 1});
     t.scale = {2, 3, 0, 0};
     t.rotation = 90;
     const Vec4 corner = Mat4MulVec4(t.GetWorldMatrix(), {1, 0, 0, 1});
@@ -132,7 +132,7 @@ TEST(Transform, WorldAndUIMatrices)
     EXPECT_NEAR(corner.z, 0, 1e-4);
 
     Transform ui;
-    ui.position = {0.5f, -0.25f, 0, 1};
+    ui.SetPosition({0.5f, -0.25f, 0, 1});
     ui.scale = {108, 72, 0, 0};
     Camera camera;
     camera.width = 1080;
@@ -157,7 +157,7 @@ TEST(GameObject, CloneCopiesComponentsWithNewRecordsAndZeroFacing)
     source.active = false;
     source.layer = 7;
     auto* t = static_cast<Transform*>(source.AddComponent(std::make_unique<Transform>()));
-    t->position = {1, 2, 0, 1};
+    t->SetPosition({1, 2, 0, 1});
     t->facing = {1, 0, 0, 0};
     source.AddComponent(std::make_unique<Physics>());
     source.destroyed = true;
@@ -171,8 +171,8 @@ TEST(GameObject, CloneCopiesComponentsWithNewRecordsAndZeroFacing)
     auto* ct = copy.GetComponent<Transform>(ComponentType::Transform);
     EXPECT_NE(ct, t);
     EXPECT_EQ(ct->owner, &copy);
-    EXPECT_EQ(ct->position, t->position);
+    EXPECT_EQ(ct->position(), t->position());
     EXPECT_EQ(ct->facing, (Vec4{}));
-    ct->position.x = 50;
-    EXPECT_EQ(t->position.x, 1);
+    ct->SetPosition({50, 2, 0, 1});
+    EXPECT_EQ(t->position().x, 1);
 }

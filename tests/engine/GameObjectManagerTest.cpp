@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,10 +55,10 @@ TEST_F(ObjectManagerTest, FirstRequestReadsTheFileLaterOnesCloneTheArchetype)
 
     auto* t1 = first->GetComponent<Transform>(ComponentType::Transform);
     auto* t2 = second->GetComponent<Transform>(ComponentType::Transform);
-    EXPECT_EQ(t2->position, (Vec4{5, 6, 0, 1}));
-    t2->position.x = 42;
-    EXPECT_EQ(t1->position.x, 5);
-    EXPECT_EQ(manager.FindArchetype("rock")->GetComponent<Transform>(ComponentType::Transform)->position.x, 5);
+    EXPECT_EQ(t2->position(), (Vec4{5, 6, 0, 1}));
+    t2->SetPosition({42, 6, 0, 1});
+    EXPECT_EQ(t1->position().x, 5);
+    EXPECT_EQ(manager.FindArchetype("rock")->GetComponent<Transform>(ComponentType::Transform)->position().x, 5);
     EXPECT_EQ(second->GetComponent(ComponentType::Transform)->owner, second);
 }
 
@@ -67,7 +70,7 @@ TEST_F(ObjectManagerTest, LoadArchetypeCachesWithoutCreatingALiveObject)
     tree.Remove("data/tree.json");
     GameObject* made = manager.CreateObject("tree");
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->GetComponent<Transform>(ComponentType::Transform)->position.x, 1);
+    EXPECT_EQ(made->GetComponent<Transform>(ComponentType::Transform)->position().x, 1);
 }
 
 TEST_F(ObjectManagerTest, MissingFileIsRetriedAndBrokenFileIsCachedEmpty)
@@ -165,6 +168,190 @@ TEST_F(ObjectManagerTest, CollisionPassOrderAndChangesDuringIt)
     manager.CheckCollisions();  // now the spawned circle at 0 overlaps a and b too
     EXPECT_EQ(*log, (std::vector<std::string>{"a hits b", "b hits a", "a hits spawned", "b hits spawned"}));
     (void)c;
+}
+
+TEST_F(ObjectManagerTest, LaterPairsSeeWhatAHandlerMovedOrResizedAnywhere)
+{
+    // a and b touch; c and d, later in the list, start apart. a's handler
+    // changes c, d or a itself, and the rest of the same pass must see it.
+    struct Case {
+        const char* change;
+        std::function<void(GameObject& a, GameObject& c, GameObject& d)> apply;
+        std::vector<std::string> log;
+    };
+    const auto transformOf = [](GameObject& o) { return o.GetComponent<Transform>(ComponentType::Transform); };
+    const auto circleOf = [](GameObject& o) { return o.GetComponent<CircleCollider>(ComponentType::Collider); };
+    const std::vector<std::string> ab = {"a hits b", "b hits a"};
+    const std::vector<std::string> abcd = {"a hits b", "b hits a", "c hits d", "d hits c"};
+    const Case cases[] = {
+        {"d moved onto c", [&](GameObject&, GameObject&, GameObject& d) { transformOf(d)->SetPosition({1001, 0, 0, 1}); },
+         abcd},
+        {"c grown to reach d", [&](GameObject&, GameObject& c, GameObject&) { circleOf(c)->SetRadius(199); }, abcd},
+        {"d's circle shifted onto c",
+         [&](GameObject&, GameObject&, GameObject& d) { circleOf(d)->SetOffset({-199, 0, 0, 1}); }, abcd},
+        {"a itself moved onto c, the rest of its row sees it",
+         [&](GameObject& a, GameObject&, GameObject&) { transformOf(a)->SetPosition({1000, 0, 0, 1}); },
+         {"a hits b", "b hits a", "a hits c", "c hits a"}},
+        {"nothing written", [&](GameObject&, GameObject&, GameObject&) {}, ab},
+    };
+    for (const Case& c : cases) {
+        manager.objects.clear();
+        log->clear();
+        TestBehavior* a = Spawn("a", 0, 10);
+        Spawn("b", 15, 5);
+        TestBehavior* cb = Spawn("c", 1000, 1);
+        TestBehavior* db = Spawn("d", 1200, 1);
+        a->onCollision = [&](TestBehavior&, GameObject*) { c.apply(*a->owner, *cb->owner, *db->owner); };
+        manager.CheckCollisions();
+        EXPECT_EQ(*log, c.log) << c.change;
+    }
+}
+
+namespace {
+
+// Collides with everything, to put a collider that is not a circle in the pass.
+class EverythingCollider : public Collider {
+public:
+    EverythingCollider() : Collider(1) {}
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<EverythingCollider>(); }
+    bool IsColliding(const Collider*) const override { return true; }
+};
+
+// A crowd of circles (one object listed twice, one without a collider, one
+// circle without a Transform, one collider of another shape) whose handlers
+// move, resize and shift objects other than the pair, chosen by a seeded
+// sequence: two equal crowds stay equal as long as both passes report the
+// same pairs in the same order.
+struct Crowd {
+    explicit Crowd(int n)
+    {
+        manager.graphics = nullptr;
+        for (int k = 0; k < n; ++k) {
+            auto object = std::make_unique<GameObject>("o" + std::to_string(k));
+            if (k != 5) {
+                auto* transform = static_cast<Transform*>(object->AddComponent(std::make_unique<Transform>()));
+                transform->SetPosition(RandomPoint());
+            }
+            if (k == 9) {
+                object->AddComponent(std::make_unique<EverythingCollider>());
+            } else if (k != 7) {
+                auto* circle = static_cast<CircleCollider*>(object->AddComponent(std::make_unique<CircleCollider>()));
+                circle->SetRadius(static_cast<float>(5 + Next() % 20));
+            }
+            auto* behavior = static_cast<TestBehavior*>(object->AddComponent(std::make_unique<TestBehavior>()));
+            behavior->log = log;
+            behavior->onCollision = [this](TestBehavior&, GameObject*) { Act(); };
+            manager.AddObject(object.get());
+            if (k == 3) {
+                manager.AddObject(object.get());
+            }
+            owned.push_back(std::move(object));
+        }
+    }
+
+    unsigned Next()
+    {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    }
+    Vec4 RandomPoint() { return {static_cast<float>(Next() % 300), static_cast<float>(Next() % 300), 0, 1}; }
+
+    void Act()
+    {
+        GameObject& target = *owned[Next() % owned.size()];
+        auto* transform = target.GetComponent<Transform>(ComponentType::Transform);
+        auto* circle = target.GetComponent<CircleCollider>(ComponentType::Collider);
+        switch (Next() % 3) {
+        case 0:
+            if (transform) transform->SetPosition(RandomPoint());
+            break;
+        case 1:
+            if (circle) circle->SetRadius(static_cast<float>(1 + Next() % 40));
+            break;
+        default:
+            if (circle) circle->SetOffset({static_cast<float>(Next() % 21) - 10, static_cast<float>(Next() % 21) - 10, 0, 1});
+            break;
+        }
+    }
+
+    // Every pair asked through Collider::IsColliding on the live records.
+    void LivePass()
+    {
+        const std::vector<GameObject*>& objects = manager.objects;
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            auto* ci = static_cast<Collider*>(objects[i]->GetComponent(ComponentType::Collider));
+            for (std::size_t j = i + 1; ci && j < objects.size(); ++j) {
+                auto* cj = static_cast<Collider*>(objects[j]->GetComponent(ComponentType::Collider));
+                if (!cj || !ci->IsColliding(cj) || !ci->owner || !cj->owner) {
+                    continue;
+                }
+                auto* bi = ci->owner->GetComponent<Behavior>(ComponentType::Behavior);
+                auto* bj = cj->owner->GetComponent<Behavior>(ComponentType::Behavior);
+                if (bi) bi->OnCollision(objects[j]);
+                if (bj) bj->OnCollision(objects[i]);
+            }
+        }
+    }
+
+    std::vector<std::pair<Vec4, float>> Circles() const
+    {
+        std::vector<std::pair<Vec4, float>> out;
+        for (const auto& o : owned) {
+            const auto* t = o->GetComponent<Transform>(ComponentType::Transform);
+            const auto* c = o->GetComponent<CircleCollider>(ComponentType::Collider);
+            out.emplace_back(t && c ? t->position() + c->offset() : Vec4{}, c ? c->radius() : 0.0f);
+        }
+        return out;
+    }
+
+    unsigned seed = 12345;
+    std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
+    std::vector<std::unique_ptr<GameObject>> owned;
+    GameObjectManager manager;
+};
+
+}  // namespace
+
+TEST(CollisionPass, GivesWhatTheLiveRuleGivesWhileHandlersChangeOtherObjects)
+{
+    Crowd pass(60);
+    Crowd live(60);
+    for (int frame = 0; frame < 3; ++frame) {
+        pass.manager.CheckCollisions();
+        live.LivePass();
+        ASSERT_EQ(*pass.log, *live.log) << "frame " << frame;
+        ASSERT_EQ(pass.Circles(), live.Circles()) << "frame " << frame;
+    }
+    EXPECT_GT(pass.log->size(), 200u);  // a crowd, not a handful of pairs
+}
+
+TEST(CollisionPass, LeavesNoWatchOnRecordsThatOutliveIt)
+{
+    GameObject a("a");
+    GameObject b("b");
+    for (GameObject* o : {&a, &b}) {
+        o->AddComponent(std::make_unique<Transform>());
+        static_cast<CircleCollider*>(o->AddComponent(std::make_unique<CircleCollider>()))->SetRadius(1);
+    }
+    auto* behavior = static_cast<TestBehavior*>(b.AddComponent(std::make_unique<TestBehavior>()));
+    auto* transform = a.GetComponent<Transform>(ComponentType::Transform);
+    std::optional<Transform> copy;
+    behavior->onCollision = [&](TestBehavior&, GameObject*) { copy.emplace(*transform); };
+    {
+        GameObjectManager manager;
+        manager.graphics = nullptr;
+        manager.AddObject(&a);
+        manager.AddObject(&b);
+        manager.CheckCollisions();
+        manager.objects.clear();
+    }
+    ASSERT_TRUE(copy);
+    // The manager and its pass are gone: these writes must not reach them
+    // (the sanitizer build reports a use after free if they do).
+    transform->SetPosition({5, 5, 0, 1});
+    a.GetComponent<CircleCollider>(ComponentType::Collider)->SetRadius(2);
+    copy->SetPosition({6, 6, 0, 1});
+    EXPECT_EQ(*behavior->log, (std::vector<std::string>{"b hits a"}));
 }
 
 TEST_F(ObjectManagerTest, RenderLayerFollowsTheObjectLayer)

@@ -32,7 +32,7 @@ TEST(ObjectReader, EmptyFileGivesTransformAndPhysicsOnTheDefaultLayer)
     EXPECT_EQ(object.components[0]->type, ComponentType::Transform);
     EXPECT_EQ(object.components[1]->type, ComponentType::Physics);
     const auto* t = object.GetComponent<Transform>(ComponentType::Transform);
-    EXPECT_EQ(t->position, (Vec4{0, 0, 0, 0}));
+    EXPECT_EQ(t->position(), (Vec4{0, 0, 0, 0}));
     EXPECT_EQ(t->pivot, (Vec4{0, 0, 0, 0}));
     const auto* p = object.GetComponent<Physics>(ComponentType::Physics);
     EXPECT_EQ(p->velocity, (Vec4{}));
@@ -80,7 +80,7 @@ TEST(ObjectReader, TransformAndPhysicsBlocks)
     const GameObject object = Read("o", R"({"Transform":{"x":1.5,"y":-2,"rotation":30,"scale-x":4,"scale-y":5,
         "PivotY":7},"Physics":{"x":3,"y":"fast","rotation":90}})");
     const auto* t = object.GetComponent<Transform>(ComponentType::Transform);
-    EXPECT_EQ(t->position, (Vec4{1.5f, -2, 0, 1}));
+    EXPECT_EQ(t->position(), (Vec4{1.5f, -2, 0, 1}));
     EXPECT_EQ(t->scale, (Vec4{4, 5, 0, 0}));
     EXPECT_EQ(t->pivot, (Vec4{0, 7, 0, 1}));
     EXPECT_FLOAT_EQ(t->rotation, 30);
@@ -111,12 +111,12 @@ TEST(ObjectReader, ColliderRadiusRule)
         const auto* collider = object.GetComponent<CircleCollider>(ComponentType::Collider);
         ASSERT_EQ(collider != nullptr, c.hasCollider) << c.json;
         if (collider) {
-            EXPECT_FLOAT_EQ(collider->radius, c.radius) << c.json;
+            EXPECT_FLOAT_EQ(collider->radius(), c.radius) << c.json;
             EXPECT_EQ(collider->shape, 0);
         }
     }
     const GameObject offset = Read("o", R"({"Collider":{"Type":"Circle","OffsetX":3,"OffsetY":-4}})");
-    EXPECT_EQ(offset.GetComponent<CircleCollider>(ComponentType::Collider)->offset, (Vec4{3, -4, 0, 1}));
+    EXPECT_EQ(offset.GetComponent<CircleCollider>(ComponentType::Collider)->offset(), (Vec4{3, -4, 0, 1}));
 }
 
 TEST(ObjectReader, ActiveOnlyForLiteralTrue)
@@ -141,6 +141,6 @@ TEST(ObjectReader, MistypedBlocksReadAsAbsentOrZero)
 {
     const GameObject object = Read("o", R"({"Transform":[1,2],"Physics":7,"Tag":{"a":1}})");
     EXPECT_EQ(object.layer, 0);
-    EXPECT_EQ(object.GetComponent<Transform>(ComponentType::Transform)->position, (Vec4{0, 0, 0, 1}));
+    EXPECT_EQ(object.GetComponent<Transform>(ComponentType::Transform)->position(), (Vec4{0, 0, 0, 1}));
     EXPECT_EQ(object.GetComponent<Physics>(ComponentType::Physics)->velocity, (Vec4{}));
 }

@@ -20,7 +20,7 @@ std::unique_ptr<GameObject> Placed(const char* name, float y, float pivotY, int 
 {
     auto object = std::make_unique<GameObject>(name);
     auto transform = std::make_unique<Transform>();
-    transform->position = {0.0f, y, 0.0f, 1.0f};
+    transform->SetPosition({0.0f, y, 0.0f, 1.0f});
     transform->pivot = {0.0f, pivotY, 0.0f, 1.0f};
     object->AddComponent(std::move(transform));
     object->layer = layer;
@@ -171,7 +171,7 @@ TEST_F(LayerWalk, DrawingWithoutContextIsHarmless)
     graphics->Draw();
     graphics->DrawFrame();
     // No GL: nothing was drawn, so the ball was not moved either.
-    EXPECT_EQ(a->GetComponent<Transform>(ComponentType::Transform)->position.y, 5.0f);
+    EXPECT_EQ(a->GetComponent<Transform>(ComponentType::Transform)->position().y, 5.0f);
 }
 
 TEST(GraphicsSystem, UpdateChangesNothing)

@@ -342,7 +342,7 @@ TEST(ParticleCurve, LocAtParentSpawnsAtTheOwner)
     auto emitter = SingleSpawn(3, {{"LocAtParent", "true"}, {"LocX", "500"}});
     GameObject object("holder");
     auto transform = std::make_unique<Transform>();
-    transform->position = {-30, 12, 0, 1};
+    transform->SetPosition({-30, 12, 0, 1});
     object.AddComponent(std::move(transform));
     auto* owned = static_cast<ParticleEmitter*>(object.AddComponent(std::move(emitter)));
     owned->SpawnParticle(3, owned->layers[3].particles);

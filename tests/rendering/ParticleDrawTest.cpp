@@ -97,7 +97,7 @@ protected:
     {
         GameObject object("sparks");
         auto transform = std::make_unique<Transform>();
-        transform->position = {5000, 5000, 0, 1};
+        transform->SetPosition({5000, 5000, 0, 1});
         transform->scale = {1, 1, 0, 0};
         object.AddComponent(std::move(transform));
         auto sprite = std::make_unique<Sprite>();

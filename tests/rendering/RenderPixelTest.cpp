@@ -202,7 +202,7 @@ TEST_F(RenderPixels, SceneIsDrawnWhereItBelongs)
         const PixelColour c = p.clip ? AtClip(p.x, p.y) : AtWorld(p.x, p.y);
         EXPECT_TRUE(Near(c, p.r, p.g, p.b)) << p.what << ": " << Describe(c);
     }
-    EXPECT_EQ(manager->FindObject("ball")->GetComponent<Transform>(ComponentType::Transform)->position,
+    EXPECT_EQ(manager->FindObject("ball")->GetComponent<Transform>(ComponentType::Transform)->position(),
               (Vec4{0, 0, -1, 1}));
     // The destroyed object left its layer; the inactive one stayed.
     const auto& gameplay = graphics->layers[1].objects;

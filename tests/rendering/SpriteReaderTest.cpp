@@ -50,7 +50,7 @@ TEST(SpriteReader, EmptyFileGivesTransformPhysicsAndPlainSprite)
     EXPECT_TRUE(object.active);
     EXPECT_EQ(Types(object), (std::vector{ComponentType::Transform, ComponentType::Physics, ComponentType::Sprite}));
     const auto* transform = object.GetComponent<Transform>(ComponentType::Transform);
-    EXPECT_EQ(transform->position, (Vec4{0, 0, 0, 0}));
+    EXPECT_EQ(transform->position(), (Vec4{0, 0, 0, 0}));
     const Sprite* sprite = SpriteOf(object);
     EXPECT_EQ(sprite->frame, 0);
     EXPECT_EQ(sprite->alpha, 1.0f);
@@ -169,7 +169,7 @@ TEST(SpriteReader, ColliderRadiusRule)
         const GameObject object = Read("thing", c.json);
         const auto* collider = object.GetComponent<CircleCollider>(ComponentType::Collider);
         ASSERT_NE(collider, nullptr) << c.json;
-        EXPECT_FLOAT_EQ(collider->radius, c.radius) << c.json;
+        EXPECT_FLOAT_EQ(collider->radius(), c.radius) << c.json;
     }
 }
 

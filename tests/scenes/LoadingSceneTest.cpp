@@ -108,9 +108,9 @@ TEST(LoadingScene, KeepsItsScreenOnTheCamera)
         GameObject* object = f.objects->FindObject(name);
         ASSERT_NE(object, nullptr) << name;
         const Transform* transform = object->GetComponent<Transform>(ComponentType::Transform);
-        EXPECT_FLOAT_EQ(transform->position.x, 30.0f) << name;
-        EXPECT_FLOAT_EQ(transform->position.y, -20.0f) << name;
-        EXPECT_FLOAT_EQ(transform->position.w, 1.0f) << name;
+        EXPECT_FLOAT_EQ(transform->position().x, 30.0f) << name;
+        EXPECT_FLOAT_EQ(transform->position().y, -20.0f) << name;
+        EXPECT_FLOAT_EQ(transform->position().w, 1.0f) << name;
     }
 }
 

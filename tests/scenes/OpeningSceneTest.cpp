@@ -120,7 +120,7 @@ TEST(OpeningScene, PanelsChainWithinAFrameAndTheMusicStartsOnce)
     f.opening->Update(0.25f);
     EXPECT_EQ(f.TakeCalls(), (std::vector<std::string>{kMenuMusic, kMusicEvent}));
     EXPECT_EQ(OpeningState, 0);
-    EXPECT_FLOAT_EQ(f.T(0).position.x, 5.0f);
+    EXPECT_FLOAT_EQ(f.T(0).position().x, 5.0f);
     EXPECT_FLOAT_EQ(f.Alpha(0), 0.5f);
     EXPECT_FLOAT_EQ(f.Alpha(1), 0.0f);
     EXPECT_FLOAT_EQ(f.Alpha(2), 0.0f);
@@ -130,14 +130,14 @@ TEST(OpeningScene, PanelsChainWithinAFrameAndTheMusicStartsOnce)
     f.opening->Update(0.25f);
     EXPECT_EQ(OpeningState, 1);
     EXPECT_FLOAT_EQ(f.Alpha(0), 0.0f);
-    EXPECT_FLOAT_EQ(f.T(1).position.x, 55.0f);
+    EXPECT_FLOAT_EQ(f.T(1).position().x, 55.0f);
     EXPECT_FLOAT_EQ(f.Alpha(1), 0.5f);
 
     // Frame 3: panel 2 ends; panel 3 slides down and fades.
     f.opening->Update(0.25f);
     EXPECT_EQ(OpeningState, 2);
     EXPECT_FLOAT_EQ(f.Alpha(1), 0.0f);
-    EXPECT_FLOAT_EQ(f.T(2).position.y, -45.0f);
+    EXPECT_FLOAT_EQ(f.T(2).position().y, -45.0f);
     EXPECT_FLOAT_EQ(f.Alpha(2), 0.5f);
     EXPECT_TRUE(f.TakeCalls().empty());
 
@@ -188,10 +188,10 @@ TEST(OpeningScene, PanelsSlideAtTheirSpeeds)
     f.tree.Write("data/open1.json", Panel(-10, 0, 800, 450));
     f.Enter();
     f.opening->Update(0.25f);
-    EXPECT_FLOAT_EQ(f.T(0).position.x, -5.0f);  // 20 units a second
+    EXPECT_FLOAT_EQ(f.T(0).position().x, -5.0f);  // 20 units a second
     EXPECT_FLOAT_EQ(f.Alpha(0), 1.0f);
     f.opening->Update(0.25f);
-    EXPECT_FLOAT_EQ(f.T(0).position.x, 0.0f);
+    EXPECT_FLOAT_EQ(f.T(0).position().x, 0.0f);
     EXPECT_FLOAT_EQ(f.Alpha(0), 0.5f);  // reached its place: fades at once
 }
 

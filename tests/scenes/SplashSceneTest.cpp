@@ -78,8 +78,8 @@ TEST(SplashScene, ShowsBothLogosThenRequestsTheLoadingScene)
     ASSERT_NE(tarn, nullptr);
     EXPECT_FLOAT_EQ(tarn->scale.x, half);
     EXPECT_FLOAT_EQ(tarn->scale.y, half * 0.281537f);
-    EXPECT_FLOAT_EQ(tarn->position.x, 100.0f);
-    EXPECT_FLOAT_EQ(tarn->position.y, 50.0f);
+    EXPECT_FLOAT_EQ(tarn->position().x, 100.0f);
+    EXPECT_FLOAT_EQ(tarn->position().y, 50.0f);
     EXPECT_FLOAT_EQ(f.TransformOf("WwiseLogo")->scale.x, 0.0f);
 
     // 3.5 s: the makers' logo is put away and the audio logo taken.
@@ -89,15 +89,15 @@ TEST(SplashScene, ShowsBothLogosThenRequestsTheLoadingScene)
     EXPECT_EQ(f.objects->FindObject("TarnLogo"), nullptr);
     EXPECT_FLOAT_EQ(tarn->scale.x, 0.0f);
     EXPECT_FLOAT_EQ(tarn->scale.y, 0.0f);
-    EXPECT_FLOAT_EQ(tarn->position.x, 0.0f);
-    EXPECT_FLOAT_EQ(tarn->position.w, 1.0f);
+    EXPECT_FLOAT_EQ(tarn->position().x, 0.0f);
+    EXPECT_FLOAT_EQ(tarn->position().w, 1.0f);
     Transform* audio = f.TransformOf("WwiseLogo");
     ASSERT_NE(audio, nullptr);
     EXPECT_FLOAT_EQ(audio->scale.x, 0.0f);  // placed from the next frame on
     f.frames.Run(1);
     EXPECT_FLOAT_EQ(audio->scale.x, half);
     EXPECT_FLOAT_EQ(audio->scale.y, half * 0.92962963f);
-    EXPECT_FLOAT_EQ(audio->position.x, 100.0f);
+    EXPECT_FLOAT_EQ(audio->position().x, 100.0f);
 
     // 7 s: the loading scene is asked for, and entered after the fade-out.
     f.frames.Run(12);
