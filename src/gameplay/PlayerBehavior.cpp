@@ -312,7 +312,7 @@ void PlayerBehavior::OnUpdate(float dt)
         return;
     }
 
-    Vec4 position = transform->position;
+    Vec4 position = transform->position();
     // The sheet is drawn mirrored on both axes, so a negative x scale faces right.
     transform->scale.x = facingRight ? -kPlayerScale : kPlayerScale;
     transform->scale.y = -kPlayerScale;
@@ -505,7 +505,7 @@ void PlayerBehavior::Idle(const Input& input, float dt, Animation& animation, Tr
         nextState = PlayerState::Walk;
         WalkAnimStart = true;
     }
-    transform.position = position;
+    transform.SetPosition(position);
     if (AnyHeld(input, kSpellKeys)) {
         ChargeAnimStart = true;
         nextState = PlayerState::Charge;
@@ -536,13 +536,13 @@ void PlayerBehavior::Walk(const Input& input, float dt, Animation& animation, Tr
     if (animation.frameIndex == kFootstepFrame && dt > 0.0f) {
         AK::SoundEngine::PostEvent(SoundIds::Event::Footstep, SoundIds::kListener);
     }
-    transform.position = position;
+    transform.SetPosition(position);
 }
 
 void PlayerBehavior::DashOnce(const Input& input, float dt, Transform& transform, Vec4& position)
 {
     Move(input, PlayerSpeed, kDashFactor, dt, position, transform);
-    transform.position = position;
+    transform.SetPosition(position);
     --DashCharges;
     DashChargesFull = false;
     invulnerable = true;
@@ -584,7 +584,7 @@ void PlayerBehavior::ChargeWalking(const Input& input, float dt, Animation& anim
         nextState = PlayerState::Charge;
     }
     Move(input, PlayerSpeed, 1.0f, dt, position, transform);
-    transform.position = position;
+    transform.SetPosition(position);
     if (AllUp(input, kSpellKeys)) {
         CastAnimStart = true;
         ChargeAnimStart = false;
@@ -599,7 +599,7 @@ void PlayerBehavior::CastSpell(const Input& input, float dt, Animation& animatio
     // Set on every cast update, so the shake repeats while casting.
     CameraShake = true;
     Move(input, PlayerSpeed, 1.0f, dt, position, transform);
-    transform.position = position;
+    transform.SetPosition(position);
     if (CastAnimStart) {
         StartAnimation(animation, 23, 28, 4, true);
         animation.delay = PlayerCastSpeed;

@@ -153,7 +153,7 @@ Spell* Spell::Cast()
     if (!from) {
         return nullptr;  // flies from where the archetype stands until its lifetime ends
     }
-    transform->position = {from->position.x, from->position.y, transform->position.z, 1.0f};
+    transform->SetPosition({from->position().x, from->position().y, transform->position().z, 1.0f});
     transform->facing = from->facing;
     transform->rotation = FacingAngle(from->facing);
     physics->velocity = from->facing * speed;
@@ -268,7 +268,7 @@ void Spell::OnUpdate(float dt)
     }
     if (SpellType::IsKind(type)) {
         const int e = kKinds[type].element;
-        SceneEmitter->EmitAt(kTrailLayer + e, transform->position, kTrailCooldown[e]);
+        SceneEmitter->EmitAt(kTrailLayer + e, transform->position(), kTrailCooldown[e]);
     }
     // Emitter-wide: the particles of the next spell's trail step take it.
     SceneEmitter->trailDirection = FacingAngle(transform->facing) == 0.0f ? 0 : 1;
@@ -284,7 +284,7 @@ void Spell::HitBurst(const Transform& where, int kind)
         return;
     }
     EmitterLayer& burst = SceneEmitter->layers[static_cast<std::size_t>(layer)];
-    burst.location = where.position;
+    burst.location = where.position();
     burst.particleRateCounter = 0;
 }
 

@@ -248,8 +248,8 @@ TEST_F(PlayerTest, KeySequencesGiveStatesPositionsAndAnimations)
         ASSERT_NE(behavior, nullptr);
         Run(c.script);
         EXPECT_EQ(behavior->state, c.state);
-        EXPECT_FLOAT_EQ(PlayerTransform().position.x, c.x);
-        EXPECT_FLOAT_EQ(PlayerTransform().position.y, c.y);
+        EXPECT_FLOAT_EQ(PlayerTransform().position().x, c.x);
+        EXPECT_FLOAT_EQ(PlayerTransform().position().y, c.y);
         EXPECT_EQ(PlayerAnimation().frameStart, c.frameStart);
         EXPECT_EQ(DashCharges, c.chargesAfter);
         EXPECT_EQ(emitter.layers[22].particleRateCounter == 0, c.dashFired);
@@ -262,7 +262,7 @@ TEST_F(PlayerTest, FacingScaleAndLayersFollowThePlayer)
 {
     ASSERT_NE(CreatePlayer(), nullptr);
     Run("+D ...");
-    const Vec4 at = PlayerTransform().position;
+    const Vec4 at = PlayerTransform().position();
     EXPECT_EQ(PlayerTransform().facing, (Vec4{1, 0, 0, 0}));
     EXPECT_EQ(PlayerTransform().scale.x, -80.0f);
     EXPECT_EQ(PlayerTransform().scale.y, -80.0f);
@@ -702,7 +702,7 @@ TEST_F(PlayerTest, MissingPartsEndTheUpdateEarly)
     Run("+W ~K ...");
     EXPECT_EQ(SelectedSpell, 3);
     EXPECT_EQ(PlayerSpeed, 300.0f);
-    EXPECT_EQ(PlayerTransform().position, (Vec4{100, 50, 0, 1}));
+    EXPECT_EQ(PlayerTransform().position(), (Vec4{100, 50, 0, 1}));
     EXPECT_EQ(PlayerTransform().facing, (Vec4{1, 0, 0, 0}));
     EXPECT_EQ(behavior->nextState, PlayerState::Idle);
 
@@ -715,5 +715,5 @@ TEST_F(PlayerTest, MissingPartsEndTheUpdateEarly)
     const auto& transform = *full->GetComponent<Transform>(ComponentType::Transform);
     EXPECT_EQ(transform.facing, (Vec4{1, 0, 0, 0}));
     EXPECT_EQ(transform.scale.x, 80.0f);  // as read: the scale step was not reached
-    EXPECT_EQ(transform.position, (Vec4{100, 50, 0, 1}));
+    EXPECT_EQ(transform.position(), (Vec4{100, 50, 0, 1}));
 }

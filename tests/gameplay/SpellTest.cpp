@@ -110,7 +110,7 @@ protected:
         tree.Write("data/Spell.json", kSpellFile);
         tree.Write(kStatsPath, kStatsFile);
         auto transform = std::make_unique<Transform>();
-        transform->position = {100, 50, 0, 1};
+        transform->SetPosition({100, 50, 0, 1});
         transform->facing = {1, 0, 0, 0};
         origin.AddComponent(std::move(transform));
         UseEmitter(25);
@@ -146,7 +146,7 @@ protected:
     {
         auto object = std::make_unique<GameObject>("player");
         auto transform = std::make_unique<Transform>();
-        transform->position = position;
+        transform->SetPosition(position);
         transform->facing = facing;
         object->AddComponent(std::move(transform));
         extraOrigins.push_back(std::move(object));
@@ -259,7 +259,8 @@ TEST_F(SpellTest, EachKindTakesItsStatsElementAndFrames)
         {SpellType::WaterRipple, 3, 19, 22, 0.2f, 0.05f},
         {SpellType::WaterBurst, 3, 19, 22, 0.2f, 0.05f},
     };
-    Archetype()->GetComponent<Transform>(ComponentType::Transform)->position.z = 0.25f;
+    Transform* archetype = Archetype()->GetComponent<Transform>(ComponentType::Transform);
+    archetype->SetPosition({archetype->position().x, archetype->position().y, 0.25f, archetype->position().w});
     for (const Case& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind));
         Spell caster(&origin, c.kind);
@@ -291,7 +292,7 @@ TEST_F(SpellTest, EachKindTakesItsStatsElementAndFrames)
         EXPECT_TRUE(animation.looping);
 
         const Transform& transform = TransformOf(spell);
-        EXPECT_EQ(transform.position, (Vec4{100, 50, 0.25f, 1}));
+        EXPECT_EQ(transform.position(), (Vec4{100, 50, 0.25f, 1}));
         EXPECT_EQ(transform.facing, (Vec4{1, 0, 0, 0}));
         EXPECT_EQ(transform.rotation, 0.0f);
         EXPECT_EQ(PhysicsOf(spell).velocity, (Vec4{stats.speed, 0, 0, 0}));
@@ -325,7 +326,7 @@ TEST_F(SpellTest, FacingGivesRotationAndVelocity)
         EXPECT_GE(transform.rotation, 0.0f);
         EXPECT_LT(transform.rotation, 360.0f);
         EXPECT_EQ(transform.facing, c.facing);
-        EXPECT_EQ(transform.position, (Vec4{-40, 12, 0, 1}));
+        EXPECT_EQ(transform.position(), (Vec4{-40, 12, 0, 1}));
         EXPECT_EQ(PhysicsOf(spell).velocity, c.facing * 200.0f);
     }
 }
@@ -536,7 +537,7 @@ TEST_F(SpellTest, OriginWithoutTransformLeavesTheSpellWhereTheArchetypeIs)
     EXPECT_EQ(spell->state, 0);
     Step(0.5f);
     EXPECT_EQ(spell->state, SpellType::Dying);
-    EXPECT_EQ(object->GetComponent<Transform>(ComponentType::Transform)->position, (Vec4{17.5f, -7.5f, 0, 1}));
+    EXPECT_EQ(object->GetComponent<Transform>(ComponentType::Transform)->position(), (Vec4{17.5f, -7.5f, 0, 1}));
 }
 
 // ---- Dying --------------------------------------------------------------
@@ -669,9 +670,9 @@ TEST_F(SpellTest, LifetimeRunsDownAndDyingSpellsKeepFlying)
     EXPECT_EQ(spell->state, 0);
     Step(0.5f);
     EXPECT_EQ(spell->state, SpellType::Dying);
-    const float x = TransformOf(spell).position.x;
+    const float x = TransformOf(spell).position().x;
     Step(0.1f);
-    EXPECT_FLOAT_EQ(TransformOf(spell).position.x, x + 20.0f);
+    EXPECT_FLOAT_EQ(TransformOf(spell).position().x, x + 20.0f);
 }
 
 TEST_F(SpellTest, LightningFractalBrakesAlongItsFacingAndSpins)
@@ -741,7 +742,7 @@ TEST_F(SpellTest, WaterFractalThrowsRingsOfEightAndAFinalBurstOfFifteen)
     Step(0.5f);  // a ring, countdown 0.5
     const std::vector<Spell*> ring = Spells(SpellType::WaterRipple);
     ASSERT_EQ(ring.size(), 8u);
-    const Vec4 where = TransformOf(fractal).position;
+    const Vec4 where = TransformOf(fractal).position();
     for (std::size_t i = 0; i < ring.size(); ++i) {
         const Vec4 facing = Direction(45.0f * static_cast<float>(i + 1));
         EXPECT_EQ(TransformOf(ring[i]).facing, facing) << i;
@@ -749,8 +750,8 @@ TEST_F(SpellTest, WaterFractalThrowsRingsOfEightAndAFinalBurstOfFifteen)
         EXPECT_EQ(ring[i]->damage, 0.125f);
     }
     // Created during the walk, the ring has already made its first move.
-    EXPECT_FLOAT_EQ(TransformOf(ring[1]).position.x, where.x + 0.5f * 500.0f * Direction(90).x);
-    EXPECT_FLOAT_EQ(TransformOf(ring[1]).position.y, where.y + 0.5f * 500.0f);
+    EXPECT_FLOAT_EQ(TransformOf(ring[1]).position().x, where.x + 0.5f * 500.0f * Direction(90).x);
+    EXPECT_FLOAT_EQ(TransformOf(ring[1]).position().y, where.y + 0.5f * 500.0f);
     // The fractal's facing was turned for the ring; its flight was not.
     EXPECT_EQ(TransformOf(fractal).facing, Direction(360));
     EXPECT_EQ(PhysicsOf(fractal).velocity, (Vec4{450, 0, 0, 0}));
@@ -803,7 +804,7 @@ TEST_F(SpellTest, TrailsFeedTheElementsLayerAtItsCooldown)
         for (int layer = 0; layer < 25; ++layer) {
             EXPECT_EQ(Layer(layer).particles.size(), layer == c.layer ? c.particlesIn8Updates : 0u) << layer;
         }
-        EXPECT_EQ(Layer(c.layer).location, TransformOf(spell).position);
+        EXPECT_EQ(Layer(c.layer).location, TransformOf(spell).position());
         // The first particle left from where the spell had moved in its first update.
         EXPECT_FLOAT_EQ(Layer(c.layer).particles[0].origin.x, 100.0f + kStats[c.kind].speed * 0.01f);
         EXPECT_EQ(Layer(c.layer).particles[0].origin.y, 50.0f);
@@ -1037,7 +1038,7 @@ TEST_F(SpellTest, LightConsumesAnElementSpellIntoAFan)
             const Vec4 facing = fan.angles.empty() ? lightFacing : Direction(fan.angles[i]);
             const Spell* s = made[i];
             EXPECT_EQ(TransformOf(s).facing, facing) << i;
-            EXPECT_EQ(TransformOf(s).position, (Vec4{300, -20, 0, 1})) << i;
+            EXPECT_EQ(TransformOf(s).position(), (Vec4{300, -20, 0, 1})) << i;
             EXPECT_EQ(PhysicsOf(s).velocity, facing * stats.speed) << i;
             EXPECT_EQ(s->damage, stats.damage + 2.0f) << i;
             EXPECT_EQ(s->origin, element->owner) << i;
@@ -1135,10 +1136,10 @@ TEST_F(SpellTest, CombinationInTheCollisionPass)
         for (const Spell* s : fan) {
             EXPECT_EQ(s->state, -1);  // not yet updated
         }
-        const Vec4 where = TransformOf(fire).position;
+        const Vec4 where = TransformOf(fire).position();
         Step(0.01f);
         EXPECT_EQ(light->type, SpellType::Dying);
-        EXPECT_EQ(TransformOf(fan[0]).position, where + Direction(12) * 250.0f * 0.01f);
+        EXPECT_EQ(TransformOf(fan[0]).position(), where + Direction(12) * 250.0f * 0.01f);
         EXPECT_TRUE(std::find(objects->objects.begin(), objects->objects.end(), fire->owner) == objects->objects.end());
         for (GameObject* object : objects->objects) {
             object->destroyed = true;
