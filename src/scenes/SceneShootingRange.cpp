@@ -5,6 +5,11 @@ SceneShootingRange::SceneShootingRange(SceneManager* owner, int sceneIndex) : Sc
     sceneFile = "../data/Scene_ShootingRange.json";
 }
 
+void SceneShootingRange::Init()
+{
+    Load();
+}
+
 void SceneShootingRange::Load()
 {
     LoadFromSceneFile();

@@ -2,12 +2,12 @@
 
 #include "Scene.h"
 
-// The shooting range. Its own logic comes later; for now it has
-// only the shared scene bodies, and nothing calls its Load yet, so it is
-// entered without objects.
+// The shooting range. Its spawn and restart keys come later; for now it
+// loads its scene file on entry and unloads it on exit.
 class SceneShootingRange : public Scene {
 public:
     SceneShootingRange(SceneManager* owner, int sceneIndex);
+    void Init() override;
     void Load() override;
     void Exit() override;
 };
