@@ -234,16 +234,16 @@ FlightView LookAtFlight(GraphicsSystem& graphics, std::int64_t frame, const Tran
     const Camera& camera = *graphics.camera;
     FlightView view;
     view.frame = frame;
-    view.playerX = player.position.x;
-    view.spellX = spell.position.x;
+    view.playerX = player.position().x;
+    view.spellX = spell.position().x;
     // The mage's quad is 1.5 x 80 units across, centred on his position.
-    const float px = player.position.x;
-    const float py = player.position.y;
+    const float px = player.position().x;
+    const float py = player.position().y;
     view.robe = CountInBox(pixels, camera, px - 60, py - 60, px + 60, py + 60, Robe);
     view.skin = CountInBox(pixels, camera, px - 60, py - 60, px + 60, py + 60, Skin);
     view.wood = CountInBox(pixels, camera, px - 60, py - 60, px + 60, py + 60, Wood);
-    const float sx = spell.position.x;
-    const float sy = spell.position.y;
+    const float sx = spell.position().x;
+    const float sy = spell.position().y;
     view.spellColour = CountInBox(pixels, camera, sx - 15, sy - 15, sx + 15, sy + 15, spellColour);
     view.aheadOfSpell = CountInBox(pixels, camera, sx + 25, sy - 15, kTargetX - 60, sy + 15, NotBackground);
     if (const char* path = std::getenv("HEXFORGE_SCREENSHOT"); path && *path && spellColour == Fireball) {
@@ -390,8 +390,8 @@ TEST(PlayerEndToEnd, WalksDashesAndCastsLightAndFireAtAnEnemyInTheShootingRange)
         }
         const auto* playerTransform = player->GetComponent<Transform>(ComponentType::Transform);
         states.push_back(StateOf(player));
-        xs.push_back(playerTransform->position.x);
-        ys.push_back(playerTransform->position.y);
+        xs.push_back(playerTransform->position().x);
+        ys.push_back(playerTransform->position().y);
         selected.push_back(SelectedSpell);
         targetHealth = target->health;
         if (states.back() == PlayerState::Dash) {
@@ -427,8 +427,8 @@ TEST(PlayerEndToEnd, WalksDashesAndCastsLightAndFireAtAnEnemyInTheShootingRange)
                 track.velocity = physics->velocity;
                 spellOrder.push_back(object);
             }
-            track.xs.push_back(transform->position.x);
-            track.ys.push_back(transform->position.y);
+            track.xs.push_back(transform->position().x);
+            track.ys.push_back(transform->position().y);
             if (spell->type == SpellType::Dying && track.dying < 0) {
                 track.dying = k;
                 track.dyingLayer = object->layer;
@@ -442,7 +442,7 @@ TEST(PlayerEndToEnd, WalksDashesAndCastsLightAndFireAtAnEnemyInTheShootingRange)
                 track.destroyed = k;
             }
             // A look at each kind in mid-flight, halfway to the target.
-            if (spell->state == 0 && transform->position.x > (playerTransform->position.x + kTargetX) / 2.0f) {
+            if (spell->state == 0 && transform->position().x > (playerTransform->position().x + kTargetX) / 2.0f) {
                 if (spell->type == SpellType::Light && lightView.frame < 0) {
                     lightView = LookAtFlight(*graphics, k, *playerTransform, *transform, LightOrb);
                 } else if (spell->type == SpellType::Fire && fireView.frame < 0) {
