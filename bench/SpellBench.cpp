@@ -17,6 +17,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -52,8 +53,7 @@
 // ---- Heap accounting --------------------------------------------------------
 // Every allocation of this program through operator new is counted in usable
 // bytes (what the allocator really hands out), so the bytes a removed spell
-// keeps can be read as the difference across its life. The array, nothrow and
-// sized forms of the library forward to these two.
+// keeps can be read as the difference across its life.
 
 namespace {
 std::atomic<long long> heapBytes{0};
@@ -78,41 +78,98 @@ void* CountedAlloc(void* p)
         std::free(p);
     }
 }
+
+void* CountedNew(std::size_t size, std::size_t align, bool nothrow)
+{
+    size = std::max<std::size_t>(size, 1);
+    void* p = align <= alignof(std::max_align_t) ? std::malloc(size)
+                                                 : std::aligned_alloc(align, (size + align - 1) / align * align);
+    if (!CountedAlloc(p) && !nothrow) {
+        throw std::bad_alloc();
+    }
+    return p;
+}
 }  // namespace
 
+// Every form is replaced, not only the two that the library's defaults forward
+// to: a sanitizer runtime brings its own of each, which must not meet ours.
 void* operator new(std::size_t size)
 {
-    if (void* p = CountedAlloc(std::malloc(size ? size : 1))) {
-        return p;
-    }
-    throw std::bad_alloc();
+    return CountedNew(size, 0, false);
 }
-
+void* operator new[](std::size_t size)
+{
+    return CountedNew(size, 0, false);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return CountedNew(size, 0, true);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    return CountedNew(size, 0, true);
+}
 void* operator new(std::size_t size, std::align_val_t align)
 {
-    const auto a = static_cast<std::size_t>(align);
-    if (void* p = CountedAlloc(std::aligned_alloc(a, (std::max<std::size_t>(size, 1) + a - 1) / a * a))) {
-        return p;
-    }
-    throw std::bad_alloc();
+    return CountedNew(size, static_cast<std::size_t>(align), false);
 }
-
+void* operator new[](std::size_t size, std::align_val_t align)
+{
+    return CountedNew(size, static_cast<std::size_t>(align), false);
+}
+void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept
+{
+    return CountedNew(size, static_cast<std::size_t>(align), true);
+}
+void* operator new[](std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept
+{
+    return CountedNew(size, static_cast<std::size_t>(align), true);
+}
 void operator delete(void* p) noexcept
 {
     CountedFree(p);
 }
-
+void operator delete[](void* p) noexcept
+{
+    CountedFree(p);
+}
 void operator delete(void* p, std::size_t) noexcept
 {
     CountedFree(p);
 }
-
+void operator delete[](void* p, std::size_t) noexcept
+{
+    CountedFree(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    CountedFree(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept
+{
+    CountedFree(p);
+}
 void operator delete(void* p, std::align_val_t) noexcept
 {
     CountedFree(p);
 }
-
+void operator delete[](void* p, std::align_val_t) noexcept
+{
+    CountedFree(p);
+}
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept
+{
+    CountedFree(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept
+{
+    CountedFree(p);
+}
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept
+{
+    CountedFree(p);
+}
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept
 {
     CountedFree(p);
 }
@@ -123,8 +180,8 @@ using emitter_test::Keys;
 
 constexpr float kDt = 1.0f / 60.0f;
 constexpr std::size_t kLiveSpells = 200;
-// Casts per frame while filling up, so that deaths spread out over time
-// instead of coming in waves of equal lifetimes.
+// At most this many casts a frame: the first 200 go out over 25 frames, so
+// their deaths spread out instead of coming in waves of equal lifetimes.
 constexpr std::size_t kMaxCastsPerFrame = 8;
 constexpr int kWarmupFrames = 300;
 constexpr unsigned int kSeed = 20240613;
@@ -315,7 +372,7 @@ public:
     SpellScene& operator=(const SpellScene&) = delete;
 
     // The player can cast and the emitter took over; with spells, they fly.
-    bool Ready() const { return playerBehavior && SceneEmitter && (!populated || flying.size() == kLiveSpells); }
+    bool Ready() const { return playerBehavior && SceneEmitter && (!populated || !flying.empty()); }
 
     // One frame of logic: every object, the collision pass, then the casts
     // that replace the spells that began dying.
