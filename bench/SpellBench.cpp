@@ -348,7 +348,7 @@ public:
         if (withSpells) {
             for (const auto& spot : kTargetSpots) {
                 if (GameObject* target = manager.CreateObject("target")) {
-                    target->GetComponent<Transform>(ComponentType::Transform)->position = {spot[0], spot[1], 0, 1};
+                    target->GetComponent<Transform>(ComponentType::Transform)->SetPosition({spot[0], spot[1], 0, 1});
                 }
             }
         }
@@ -430,7 +430,7 @@ public:
             const auto* c = object->GetComponent<CircleCollider>(ComponentType::Collider);
             const auto* t = object->GetComponent<Transform>(ComponentType::Transform);
             if (c && t) {
-                circles.push_back({t->position.x + c->offset.x, t->position.y + c->offset.y, c->radius});
+                circles.push_back({t->position().x + c->offset().x, t->position().y + c->offset().y, c->radius()});
             }
         }
         std::size_t pairs = 0;
@@ -545,8 +545,8 @@ FrameCounts CaptureFrame(const GraphicsSystem& graphics, std::vector<QuadDraw>& 
             }
             quad.frame = sprite->frame;
             quad.opacity = sprite->alpha;
-            quad.x = transform->position.x;
-            quad.y = transform->position.y;
+            quad.x = transform->position().x;
+            quad.y = transform->position().y;
             quad.scaleX = transform->scale.x;
             quad.scaleY = transform->scale.y;
             quad.degrees = transform->rotation;
