@@ -8,6 +8,9 @@
 #include "GameObject.h"
 #include "PlayerBehavior.h"
 #include "Spell.h"
+#include "UIBarDecor.h"
+#include "UIHealthBehavior.h"
+#include "UIShieldBehavior.h"
 
 namespace {
 
@@ -32,11 +35,21 @@ std::unique_ptr<Behavior> CreateSpell(const JsonValue&)
     return std::make_unique<Spell>();  // states 0 / -1 / 0, nothing to cast yet
 }
 
+// The bars (states -1 / 0 / 0) and their decor (-1 / -1 / 0) need no work.
+template <class T>
+std::unique_ptr<Behavior> Create(const JsonValue&)
+{
+    return std::make_unique<T>();
+}
+
 // Rows land with their classes; until then their "Type" gives no behaviour,
 // like any unknown one.
 constexpr BehaviorRow kBehaviorRows[] = {
     {"Player", &CreatePlayer},
+    {"UI_Health", &Create<UIHealthBehavior>},
+    {"UI_Shield", &Create<UIShieldBehavior>},
     {"Spell", &CreateSpell},
+    {"UI_BarDecor", &Create<UIBarDecor>},
 };
 
 }  // namespace
