@@ -8,6 +8,7 @@
 #include "GameObject.h"
 #include "PlayerBehavior.h"
 #include "Spell.h"
+#include "UIMoonTimerBehavior.h"
 
 namespace {
 
@@ -32,11 +33,17 @@ std::unique_ptr<Behavior> CreateSpell(const JsonValue&)
     return std::make_unique<Spell>();  // states 0 / -1 / 0, nothing to cast yet
 }
 
+std::unique_ptr<Behavior> CreateMoon(const JsonValue&)
+{
+    return std::make_unique<UIMoonTimerBehavior>();  // states -1 / -1 / 0; reads its file on entering 0
+}
+
 // Rows land with their classes; until then their "Type" gives no behaviour,
 // like any unknown one.
 constexpr BehaviorRow kBehaviorRows[] = {
     {"Player", &CreatePlayer},
     {"Spell", &CreateSpell},
+    {"Moon", &CreateMoon},
 };
 
 }  // namespace
