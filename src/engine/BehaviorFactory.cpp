@@ -10,6 +10,7 @@
 #include "Spell.h"
 #include "UIBarDecor.h"
 #include "UIHealthBehavior.h"
+#include "UIMoonTimerBehavior.h"
 #include "UIShieldBehavior.h"
 
 namespace {
@@ -35,7 +36,8 @@ std::unique_ptr<Behavior> CreateSpell(const JsonValue&)
     return std::make_unique<Spell>();  // states 0 / -1 / 0, nothing to cast yet
 }
 
-// The bars (states -1 / 0 / 0) and their decor (-1 / -1 / 0) need no work.
+// The bars (states -1 / 0 / 0), their decor and the moon timer (-1 / -1 / 0)
+// need no work; the moon reads its file on entering state 0.
 template <class T>
 std::unique_ptr<Behavior> Create(const JsonValue&)
 {
@@ -50,6 +52,7 @@ constexpr BehaviorRow kBehaviorRows[] = {
     {"UI_Shield", &Create<UIShieldBehavior>},
     {"Spell", &CreateSpell},
     {"UI_BarDecor", &Create<UIBarDecor>},
+    {"Moon", &Create<UIMoonTimerBehavior>},
 };
 
 }  // namespace

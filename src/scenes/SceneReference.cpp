@@ -1,5 +1,7 @@
 #include "SceneReference.h"
 
+bool LevelComplete = false;
+
 SceneReference::~SceneReference() = default;
 
 void SceneReference::Unload()
