@@ -1,21 +1,28 @@
 #include "PlayerBehavior.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "AkSoundEngine.h"
 #include "Animation.h"
+#include "Enemy.h"
 #include "Engine.h"
 #include "GameObject.h"
+#include "GameObjectManager.h"
 #include "GraphicsSystem.h"
 #include "Input.h"
 #include "KeyState.h"
+#include "ObjectLayer.h"
 #include "ParticleEmitter.h"
 #include "SoundIds.h"
 #include "SpellElement.h"
 #include "Sprite.h"
 #include "Transform.h"
+#include "UIHealthBehavior.h"
 #include "UIMoonTimerBehavior.h"
+#include "UIShieldBehavior.h"
 #include "VirtualKeys.h"
 
 int PlayerMaxHealth = 3;
@@ -53,6 +60,8 @@ constexpr float kShakeTime = 0.2f;
 constexpr float kAfterCastFrameTime = 0.1f;
 constexpr int kCastFrame = 27;
 constexpr int kFootstepFrame = 11;
+constexpr int kHurtLastFrame = 48;
+constexpr int kDeathLastFrame = 65;
 constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kRadiansPerDegree = 0.017453292f;
 // The debug keys raise the maxima no further: a count above the int range
@@ -162,6 +171,16 @@ void Place(int n, const Vec4& location)
     }
 }
 
+// Walls and decoration the player cannot walk through, by exact name.
+bool Blocks(const std::string& name) { return name == "static" || name == "tree" || name == "rock10"; }
+
+// A count as the bars take it; a wrapped health stays above any maximum.
+int BarValue(std::uint32_t count) { return static_cast<int>(std::min(count, kTopCount)); }
+
+std::uint32_t CountFrom(int maximum) { return static_cast<std::uint32_t>(std::max(maximum, 0)); }
+
+void Post(std::uint32_t event) { AK::SoundEngine::PostEvent(event, SoundIds::kListener); }
+
 void StartAnimation(Animation& animation, int frameStart, int frameEnd, int frameCount, bool looping)
 {
     animation.frameCount = frameCount;
@@ -218,10 +237,19 @@ void PlayerBehavior::Read(const JsonValue& root)
     PlayerSpellHoldSpeed = JsonRead::Float(&root, "SpellHoldSpeed");
 }
 
+void PlayerBehavior::StartLevel()
+{
+    maxHealth = health = CountFrom(PlayerMaxHealth);
+    maxShield = shield = CountFrom(PlayerMaxShield);
+    shieldAbsorbs = true;
+}
+
 std::unique_ptr<Component> PlayerBehavior::Clone() const
 {
     auto copy = std::make_unique<PlayerBehavior>(*this);
     copy->initialised = false;
+    copy->healthBar = nullptr;
+    copy->shieldBar = nullptr;
     return copy;
 }
 
@@ -288,6 +316,8 @@ void PlayerBehavior::OnUpdate(float dt)
         }
     }
 
+    FindBars();
+
     const Input* input = Engine::GetInstance()->GetSystem<Input>(SystemType::Input);
     if (!input) {
         return;
@@ -323,6 +353,7 @@ void PlayerBehavior::OnUpdate(float dt)
     if (Pressed(*input, kKeyF2)) {
         GodMode = !GodMode;
     }
+    RegenerateShield(dt);
     if (Released(*input, platform::VK_F1)) {
         nextState = PlayerState::Death;
         DeathStart = true;
@@ -346,6 +377,12 @@ void PlayerBehavior::OnUpdate(float dt)
         break;
     case PlayerState::Cast:
         CastSpell(*input, dt, *animation, *transform, position);
+        break;
+    case PlayerState::Hurt:
+        HurtUpdate(*input, dt, *animation, *transform, position);
+        break;
+    case PlayerState::Death:
+        DeathUpdate(*animation);
         break;
     default:
         break;
@@ -625,5 +662,164 @@ void PlayerBehavior::CastSpell(const Input& input, float dt, Animation& animatio
         animation.delay = kAfterCastFrameTime;
         animation.frameDuration = kAfterCastFrameTime;
         IdleAnimStart = true;
+    }
+}
+
+void PlayerBehavior::OnCollision(GameObject* other)
+{
+    if (!other) {
+        return;
+    }
+    // Blocking comes first, so walls hold in god mode too.
+    blocked = Blocks(other->name);
+    if (blocked && owner) {
+        if (auto* transform = owner->GetComponent<Transform>(ComponentType::Transform)) {
+            transform->SetPosition(transform->previousPosition);
+        }
+    }
+    if (noDamage || other->layer != ObjectLayer::Enemy || invulnerable || GodMode) {
+        return;
+    }
+    const auto* enemy = dynamic_cast<const Enemy*>(other->GetComponent(ComponentType::Behavior));
+    if (!enemy) {
+        return;
+    }
+    // A negative damage would heal, and past the maximum read as a wrap.
+    const auto damage = static_cast<std::uint32_t>(std::max(enemy->damage, 0));
+    if (shieldAbsorbs) {
+        // The hit that breaks the shield is absorbed whole.
+        if (static_cast<std::int32_t>(shield - damage) < 0) {
+            shield = 0;
+        } else if (shield != 0) {
+            shield -= damage;
+        }
+    } else if (health != 0) {
+        // Unsigned on purpose: a hit larger than what is left wraps above
+        // the maximum, and the Hurt update reads that as death.
+        health -= damage;
+    }
+    nextState = PlayerState::Hurt;
+    HurtStart = true;
+    shieldRegenTimer = shieldRegenTime;
+}
+
+void PlayerBehavior::FindBars()
+{
+    if (healthBar && shieldBar) {
+        return;
+    }
+    const auto* objects = Engine::GetInstance()->GetSystem<GameObjectManager>(SystemType::GameObjectManager);
+    if (!objects) {
+        return;
+    }
+    if (!healthBar) {
+        if (const GameObject* bar = objects->FindObject("UI_health")) {
+            healthBar = bar->GetComponent<UIHealthBehavior>(ComponentType::Behavior);
+        }
+    }
+    if (!shieldBar) {
+        if (const GameObject* bar = objects->FindObject("UI_shield")) {
+            shieldBar = bar->GetComponent<UIShieldBehavior>(ComponentType::Behavior);
+        }
+    }
+}
+
+void PlayerBehavior::ShowHealth()
+{
+    if (healthBar) {
+        healthBar->SetValue(BarValue(health), BarValue(maxHealth));
+    }
+}
+
+void PlayerBehavior::ShowShield()
+{
+    if (shieldBar) {
+        shieldBar->SetValue(BarValue(shield), BarValue(maxShield));
+    }
+}
+
+void PlayerBehavior::RegenerateShield(float dt)
+{
+    if (shield == maxShield) {
+        return;
+    }
+    if (shieldRegenTimer > 0.0f) {
+        shieldRegenTimer -= dt;
+    }
+    if (shieldRegenTimer > 0.0f) {
+        return;
+    }
+    if (!shieldAbsorbs) {
+        Fire(19);
+        TurnOn(20);
+    }
+    if (shield < maxShield) {
+        ++shield;
+    }
+    shieldAbsorbs = true;
+    Post(SoundIds::Event::ShieldAbsorb);
+    ShowShield();
+    shieldRegenTimer = shieldRegenTime;
+}
+
+void PlayerBehavior::HurtUpdate(const Input& input, float dt, Animation& animation, Transform& transform,
+                                Vec4& position)
+{
+    // Clear on a hit's first update, and again once the blink has run out
+    // while still hurt: the cue then repeats, with no new damage.
+    if (!invulnerable) {
+        if (shield >= 1) {
+            Post(SoundIds::Event::ShieldAbsorb);
+            ShowShield();
+        } else if (shieldAbsorbs) {
+            Post(SoundIds::Event::ShieldBreak);
+            ShowShield();
+            shieldAbsorbs = false;
+            Fire(21);
+            TurnOff(20);
+        } else if (health != 0) {
+            Post(SoundIds::Event::HealthLoss);
+            ShowHealth();
+        }
+    }
+    if (HurtStart) {
+        CameraShake = true;
+        StartAnimation(animation, 44, 49, 6, false);
+        HurtStart = false;
+    }
+    if (animation.frameIndex == kHurtLastFrame && invulnerable) {
+        if (AllUp(input, kMoveKeys)) {
+            IdleAnimStart = true;
+            nextState = PlayerState::Idle;
+        } else if (AnyHeld(input, kMoveKeys)) {
+            WalkAnimStart = true;
+            nextState = PlayerState::Walk;
+        }
+    }
+    Move(input, PlayerSpeed, 1.0f, dt, position, transform);
+    transform.SetPosition(position);
+    invulnerable = true;
+    // Checked last, so death wins over the return to Idle or Walk.
+    if (health == 0 || health > maxHealth) {
+        health = 0;
+        ShowHealth();
+        DeathStart = true;
+        nextState = PlayerState::Death;
+    }
+}
+
+void PlayerBehavior::DeathUpdate(Animation& animation)
+{
+    invulnerable = true;
+    if (DeathStart) {
+        Post(SoundIds::Event::ShieldAbsorb);
+        Post(SoundIds::Event::ShieldBreak);
+        Post(SoundIds::Event::HealthLoss);
+        Post(SoundIds::Event::Hit);
+        StartAnimation(animation, 55, 66, 11, true);
+        DeathStart = false;
+    }
+    if (animation.frameIndex == kDeathLastFrame && owner) {
+        owner->destroyed = true;
     }
 }

@@ -13,6 +13,8 @@ class Animation;
 class GraphicsSystem;
 class Input;
 class Transform;
+class UIHealthBehavior;
+class UIShieldBehavior;
 
 // The player's states, as Behavior state numbers.
 namespace PlayerState {
@@ -69,9 +71,14 @@ public:
     void OnEnter() override;
     void OnUpdate(float dt) override;
     void OnExit() override {}
-    void OnCollision(GameObject*) override {}
+    // Walls and decoration block; an ENEMY's contact lowers the shield while
+    // it absorbs, else the health, and asks for Hurt.
+    void OnCollision(GameObject* other) override;
     // A missing key reads as 0; the values are program-wide.
     void Read(const JsonValue& root) override;
+    // A level's start: full counts from the program-wide maxima, a negative
+    // maximum counting as 0, and an absorbing shield.
+    void StartLevel();
 
     GraphicsSystem* graphicsSystem = nullptr;
     bool facingRight = true;
@@ -88,6 +95,9 @@ public:
     std::uint32_t health = 0;
     std::uint32_t maxShield = 0;
     std::uint32_t shield = 0;
+    // Not owned; looked up by name on every update while null.
+    UIHealthBehavior* healthBar = nullptr;
+    UIShieldBehavior* shieldBar = nullptr;
     bool initialised = false;
     bool shieldAbsorbs = true;
     // Indexed by SpellType 0 Light, 1 Fire, 2 Lightning, 3 Water.
@@ -100,6 +110,10 @@ private:
     void Blink(float dt, float& alpha);
     void RechargeDash(float dt, float& alpha);
     void Shake(float dt);
+    void FindBars();
+    void RegenerateShield(float dt);
+    void ShowHealth();
+    void ShowShield();
     // Moves `position` by every held movement key and turns the facing with
     // A and D; true when one was held.
     bool Move(const Input& input, float speed, float factor, float dt, Vec4& position, Transform& transform);
@@ -111,4 +125,6 @@ private:
     void ChargeStanding(const Input& input, Animation& animation);
     void ChargeWalking(const Input& input, float dt, Animation& animation, Transform& transform, Vec4& position);
     void CastSpell(const Input& input, float dt, Animation& animation, Transform& transform, Vec4& position);
+    void HurtUpdate(const Input& input, float dt, Animation& animation, Transform& transform, Vec4& position);
+    void DeathUpdate(Animation& animation);
 };

@@ -12,9 +12,11 @@
 #include "Animation.h"
 #include "Camera.h"
 #include "EmitterTestData.h"
+#include "Enemy.h"
 #include "Engine.h"
 #include "EngineTestEnvironment.h"
 #include "GameObjectManager.h"
+#include "ObjectLayer.h"
 #include "GraphicsSystem.h"
 #include "Input.h"
 #include "ParticleEmitter.h"
@@ -24,7 +26,9 @@
 #include "Sprite.h"
 #include "TempGameTree.h"
 #include "Transform.h"
+#include "UIHealthBehavior.h"
 #include "UIMoonTimerBehavior.h"
+#include "UIShieldBehavior.h"
 #include "VirtualKeys.h"
 
 using emitter_test::ScopedSystem;
@@ -234,7 +238,7 @@ TEST_F(PlayerTest, KeySequencesGiveStatesPositionsAndAnimations)
         {"no charges, no dash", "+D .. ~SP ..", 0, Walk, x0 + 3 * kWalkStep, y0, 11, 0, false},
         // SPACE on the update the last key reads up: fired, but Idle wins.
         {"dash as the keys come up", "+D .. -D . ~SP ..", 3, Idle, x0 + kWalkStep, y0, 0, 3, true},
-        {"F1 released", "~F1 ..", 3, Death, x0, y0, 0, 3, false},
+        {"F1 released", "~F1 ..", 3, Death, x0, y0, 55, 3, false},
         // F1 is read before the state handler, which may still choose.
         {"F1 while walking off", "+W . ~F1 ..", 3, Walk, x0, y0 + 2 * kWalkStep, 11, 3, false},
     };
@@ -716,4 +720,427 @@ TEST_F(PlayerTest, MissingPartsEndTheUpdateEarly)
     EXPECT_EQ(transform.facing, (Vec4{1, 0, 0, 0}));
     EXPECT_EQ(transform.scale.x, 80.0f);  // as read: the scale step was not reached
     EXPECT_EQ(transform.position(), (Vec4{100, 50, 0, 1}));
+}
+
+namespace {
+
+const std::string kShieldCue = "SoundEngine::PostEvent(0x91BD02FF, 0)";
+const std::string kBreakCue = "SoundEngine::PostEvent(0x95FC99A9, 0)";
+const std::string kHealthCue = "SoundEngine::PostEvent(0x34EDCC2B, 0)";
+const std::string kLastDeathCue = "SoundEngine::PostEvent(0x80F8B8DD, 0)";
+
+// Stands in for the enemies: a behaviour that is an Enemy and does nothing.
+class TouchEnemy : public Behavior, public Enemy {
+public:
+    explicit TouchEnemy(int hit) : Behavior(0, 0) { damage = hit; }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<TouchEnemy>(*this); }
+    void OnEnter() override {}
+    void OnUpdate(float) override {}
+    void OnExit() override {}
+    void OnCollision(GameObject*) override {}
+};
+
+// Any behaviour that is not an Enemy.
+class Bystander : public Behavior {
+public:
+    Bystander() : Behavior(0, 0) {}
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Bystander>(*this); }
+    void OnEnter() override {}
+    void OnUpdate(float) override {}
+    void OnExit() override {}
+    void OnCollision(GameObject*) override {}
+};
+
+// The player with 3 health and 3 shield at a level's start, its two bars
+// (100 wide when full) and things to touch.
+class PlayerHealthTest : public PlayerTest {
+protected:
+    void SetUp() override
+    {
+        PlayerTest::SetUp();
+        StartFlagsAfresh();
+        GodMode = false;
+        HurtStart = DeathStart = false;
+        MoonTimerExpired = false;
+        tree.Write("data/UI_health.json", R"({"Transform": {"scale-x": 100, "scale-y": 10},
+                                              "Behavior": {"Type": "UI_Health"}})");
+        tree.Write("data/UI_shield.json", R"({"Transform": {"scale-x": 100, "scale-y": 10},
+                                              "Behavior": {"Type": "UI_Shield"}})");
+    }
+
+    void StartLevel(bool withBars = true)
+    {
+        if (withBars) {
+            healthBar = manager->CreateObject("UI_health");
+            shieldBar = manager->CreateObject("UI_shield");
+        }
+        ASSERT_NE(CreatePlayer(), nullptr);
+        // Reading the player's file set the maxima from its stats.
+        PlayerMaxHealth = 3;
+        PlayerMaxShield = 3;
+        behavior->StartLevel();
+        Frame(kDt);  // first updates: bars take their full width, the player finds them
+        AkCallRecorder::Clear();
+    }
+
+    GameObject* Touchable(const std::string& name, int layer, std::unique_ptr<Behavior> behaviour = nullptr)
+    {
+        auto object = std::make_unique<GameObject>(name);
+        object->layer = layer;
+        if (behaviour) {
+            object->AddComponent(std::move(behaviour));
+        }
+        touched.push_back(std::move(object));
+        return touched.back().get();
+    }
+
+    GameObject* Enemy(int damage) { return Touchable("dog", ObjectLayer::Enemy, std::make_unique<TouchEnemy>(damage)); }
+
+    float BarWidth(const GameObject* bar) const { return bar->GetComponent<Transform>(ComponentType::Transform)->scale.x; }
+
+    std::vector<std::string> Posted() const
+    {
+        std::vector<std::string> posted;
+        for (const std::string& call : Cues()) {
+            if (call.starts_with("SoundEngine::PostEvent")) {
+                posted.push_back(call);
+            }
+        }
+        return posted;
+    }
+
+    GameObject* healthBar = nullptr;
+    GameObject* shieldBar = nullptr;
+    std::vector<std::unique_ptr<GameObject>> touched;
+};
+
+}  // namespace
+
+TEST_F(PlayerHealthTest, DamagePathsFromHitToTheFirstHurtUpdate)
+{
+    struct Case {
+        const char* name;
+        std::uint32_t shield;
+        std::uint32_t health;
+        bool absorbs;
+        int damage;
+        std::uint32_t shieldAfterHit;
+        std::uint32_t healthAfterHit;
+        std::uint32_t healthAfterHurt;
+        bool absorbsAfter;
+        std::vector<std::string> cues;
+        int next;
+        float shieldWidth;
+        float healthWidth;
+    };
+    using namespace PlayerState;
+    const float full = 100.0f;
+    const Case cases[] = {
+        {"shield 3, hit 1", 3, 3, true, 1, 2, 3, 3, true, {kShieldCue}, Hurt, full * 2 / 3, full},
+        {"breaking hit absorbed whole", 2, 3, true, 5, 0, 3, 3, false, {kBreakCue}, Hurt, 0, full},
+        {"exactly breaks", 1, 3, true, 1, 0, 3, 3, false, {kBreakCue}, Hurt, 0, full},
+        // An empty shield that still absorbs takes the first hit whole.
+        {"empty absorbing shield", 0, 3, true, 2, 0, 3, 3, false, {kBreakCue}, Hurt, 0, full},
+        {"health hit", 0, 3, false, 1, 0, 2, 2, false, {kHealthCue}, Hurt, full, full * 2 / 3},
+        // Wrapped above the maximum: the cue, then 0 and Death on the same update.
+        {"health wraps", 0, 1, false, 2, 0, 0xFFFFFFFFu, 0, false, {kHealthCue}, Death, full, 0},
+        {"health to exactly 0", 0, 2, false, 2, 0, 0, 0, false, {}, Death, full, 0},
+        // A negative damage deals nothing instead of healing.
+        {"negative on the shield", 2, 3, true, -4, 2, 3, 3, true, {kShieldCue}, Hurt, full * 2 / 3, full},
+        {"negative on the health", 0, 2, false, -4, 0, 2, 2, false, {kHealthCue}, Hurt, full, full * 2 / 3},
+        {"zero damage still hurts", 3, 3, true, 0, 3, 3, 3, true, {kShieldCue}, Hurt, full, full},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartLevel();
+        behavior->shield = c.shield;
+        behavior->health = c.health;
+        behavior->shieldAbsorbs = c.absorbs;
+        behavior->OnCollision(Enemy(c.damage));
+        EXPECT_EQ(behavior->shield, c.shieldAfterHit);
+        EXPECT_EQ(behavior->health, c.healthAfterHit);
+        EXPECT_EQ(behavior->nextState, Hurt);
+        EXPECT_TRUE(HurtStart);
+        EXPECT_EQ(behavior->shieldRegenTimer, behavior->shieldRegenTime);
+        Frame(kDt);
+        EXPECT_EQ(behavior->state, Hurt);
+        EXPECT_EQ(behavior->health, c.healthAfterHurt);
+        EXPECT_EQ(behavior->shieldAbsorbs, c.absorbsAfter);
+        EXPECT_EQ(Posted(), c.cues);
+        EXPECT_EQ(behavior->nextState, c.next);
+        EXPECT_EQ(DeathStart, c.next == Death);
+        EXPECT_TRUE(behavior->invulnerable);
+        EXPECT_FALSE(HurtStart);
+        EXPECT_TRUE(CameraShake);
+        EXPECT_EQ(PlayerAnimation().frameStart, 44);
+        EXPECT_FLOAT_EQ(BarWidth(shieldBar), c.shieldWidth);
+        EXPECT_FLOAT_EQ(BarWidth(healthBar), c.healthWidth);
+        for (GameObject* object : {player, healthBar, shieldBar}) {
+            object->destroyed = true;
+        }
+        Frame(kDt);
+        StartFlagsAfresh();
+        HurtStart = DeathStart = false;
+    }
+}
+
+TEST_F(PlayerHealthTest, BreakingTheShieldSwitchesItsLayers)
+{
+    StartLevel();
+    emitter.layers[20].isActive = true;
+    emitter.layers[20].particles.resize(2);
+    behavior->shield = 1;
+    behavior->OnCollision(Enemy(1));
+    Frame(kDt);
+    EXPECT_EQ(emitter.layers[21].particleRateCounter, 0);
+    EXPECT_FALSE(emitter.layers[20].isActive);
+    EXPECT_TRUE(emitter.layers[20].particles.empty());
+    EXPECT_EQ(emitter.layers[24].particleRateCounter, 0);  // entering Hurt
+}
+
+TEST_F(PlayerHealthTest, SeveralContactsInOnePassAllCount)
+{
+    StartLevel();
+    behavior->OnCollision(Enemy(1));
+    behavior->OnCollision(Enemy(1));
+    EXPECT_EQ(behavior->shield, 1u);
+    Frame(kDt);
+    behavior->OnCollision(Enemy(1));  // invulnerable now
+    EXPECT_EQ(behavior->shield, 1u);
+}
+
+TEST_F(PlayerHealthTest, BlockingByExactNameAndWhoMayDamage)
+{
+    struct Case {
+        const char* name;
+        const char* object;
+        int layer;
+        bool enemyBehaviour;
+        bool god;
+        bool noDamage;
+        bool invulnerable;
+        bool blocked;
+        bool hurt;
+    };
+    const int enemy = ObjectLayer::Enemy;
+    const Case cases[] = {
+        {"static", "static", 0, false, false, false, false, true, false},
+        {"tree in god mode", "tree", 0, false, true, false, false, true, false},
+        {"rock10", "rock10", 0, false, false, false, false, true, false},
+        {"not by prefix", "rock1", 0, false, false, false, false, false, false},
+        {"not by case", "Tree", 0, false, false, false, false, false, false},
+        {"not with a space", "static ", 0, false, false, false, false, false, false},
+        {"an enemy hurts", "dog", enemy, true, false, false, false, false, true},
+        {"a blocking enemy blocks and hurts", "tree", enemy, true, false, false, false, true, true},
+        {"god mode", "dog", enemy, true, true, false, false, false, false},
+        {"no damage key", "dog", enemy, true, false, true, false, false, false},
+        {"invulnerable", "dog", enemy, true, false, false, true, false, false},
+        {"dying enemy", "dog", ObjectLayer::Unset, true, false, false, false, false, false},
+        {"spell layer", "dog", ObjectLayer::Spell, true, false, false, false, false, false},
+        {"ENEMY that is no Enemy", "dog", enemy, false, false, false, false, false, false},
+    };
+    StartLevel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GodMode = c.god;
+        behavior->noDamage = c.noDamage;
+        behavior->invulnerable = c.invulnerable;
+        behavior->nextState = behavior->state;
+        behavior->blocked = !c.blocked;
+        HurtStart = false;
+        PlayerTransform().previousPosition = {7, 8, 0, 1};
+        PlayerTransform().SetPosition({100, 50, 0, 1});
+        std::unique_ptr<Behavior> behaviour;
+        if (c.enemyBehaviour) {
+            behaviour = std::make_unique<TouchEnemy>(1);
+        } else if (c.layer == enemy) {
+            behaviour = std::make_unique<Bystander>();
+        }
+        behavior->OnCollision(Touchable(c.object, c.layer, std::move(behaviour)));
+        EXPECT_EQ(behavior->blocked, c.blocked);
+        EXPECT_EQ(PlayerTransform().position(), c.blocked ? Vec4(7, 8, 0, 1) : Vec4(100, 50, 0, 1));
+        EXPECT_EQ(HurtStart, c.hurt);
+        EXPECT_EQ(behavior->nextState == PlayerState::Hurt, c.hurt);
+        EXPECT_EQ(behavior->shield, c.hurt ? 2u : 3u);
+        behavior->shield = 3;
+    }
+    GodMode = false;
+}
+
+TEST_F(PlayerHealthTest, ShieldComesBackOnePointEveryTenSeconds)
+{
+    StartLevel();
+    behavior->shield = 0;
+    behavior->shieldAbsorbs = false;
+    emitter.layers[20].isActive = false;
+    Run(std::string(19, '.'), 0.5f);
+    EXPECT_EQ(behavior->shield, 0u);
+    Run(".", 0.5f);
+    EXPECT_EQ(behavior->shield, 1u);
+    EXPECT_TRUE(behavior->shieldAbsorbs);
+    EXPECT_EQ(emitter.layers[19].particleRateCounter, 0);
+    EXPECT_TRUE(emitter.layers[20].isActive);
+    EXPECT_EQ(Posted(), std::vector<std::string>{kShieldCue});
+    EXPECT_FLOAT_EQ(BarWidth(shieldBar), 100.0f / 3);
+
+    // Absorbing already: the layers are left alone.
+    emitter.layers[19].particleRateCounter = -1;
+    Run(std::string(20, '.'), 0.5f);
+    EXPECT_EQ(behavior->shield, 2u);
+    EXPECT_EQ(emitter.layers[19].particleRateCounter, -1);
+    Run(std::string(20, '.'), 0.5f);
+    EXPECT_EQ(behavior->shield, 3u);
+    AkCallRecorder::Clear();
+    Run(std::string(40, '.'), 0.5f);  // full: nothing more
+    EXPECT_EQ(behavior->shield, 3u);
+    EXPECT_TRUE(Posted().empty());
+
+    // Also while dying.
+    behavior->shield = 2;
+    behavior->shieldRegenTimer = 0.5f;
+    Run("~F1 ..", 0.5f);
+    EXPECT_EQ(behavior->state, PlayerState::Death);
+    EXPECT_EQ(behavior->shield, 3u);
+}
+
+TEST_F(PlayerHealthTest, HurtRunsItsAnimationThenReturns)
+{
+    struct Case {
+        const char* name;
+        const char* keys;
+        int state;
+    };
+    const Case cases[] = {{"keys up", "", PlayerState::Idle}, {"W held", "+W", PlayerState::Walk}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartLevel();
+        Run(c.keys);
+        behavior->OnCollision(Enemy(1));
+        // The hurt frames take 0.1 s each; W is held from the second update on.
+        Run(". .");
+        int updates = 2;
+        while (behavior->nextState == PlayerState::Hurt && updates < 100) {
+            Run(".", 0.125f);
+            ++updates;
+        }
+        EXPECT_EQ(PlayerAnimation().frameIndex, 48);
+        EXPECT_FALSE(PlayerAnimation().looping);
+        EXPECT_EQ(behavior->nextState, c.state);
+        EXPECT_EQ(c.state == PlayerState::Idle ? IdleAnimStart : WalkAnimStart, true);
+        EXPECT_EQ(Count(Posted(), kShieldCue), 1);
+        EXPECT_EQ(behavior->shield, 2u);
+        for (GameObject* object : {player, healthBar, shieldBar}) {
+            object->destroyed = true;
+        }
+        Run("-W .");
+        StartFlagsAfresh();
+    }
+}
+
+TEST_F(PlayerHealthTest, ALongHurtRepeatsItsCueWhenInvulnerabilityEnds)
+{
+    StartLevel();
+    PlayerAnimation().frameDuration = PlayerAnimation().delay = 0.75f;  // frame 48 after 3 s
+    behavior->OnCollision(Enemy(1));
+    Run(".", 0.25f);
+    ASSERT_EQ(behavior->state, PlayerState::Hurt);
+    while (behavior->nextState == PlayerState::Hurt && behavior->state == PlayerState::Hurt) {
+        Run(".", 0.25f);
+    }
+    // A cue on the first update and one each time the immunity ran out: the
+    // blink clears it on its fifth update of 0.25 s, so at 1.25 s and 2.5 s.
+    EXPECT_EQ(Count(Posted(), kShieldCue), 3);
+    EXPECT_EQ(behavior->shield, 2u);
+    EXPECT_EQ(behavior->nextState, PlayerState::Idle);
+}
+
+TEST_F(PlayerHealthTest, DeathWinsOverTheReturnAtFrame48)
+{
+    StartLevel();
+    behavior->OnCollision(Enemy(1));
+    Run(". .");
+    behavior->health = 0;
+    Animation& animation = PlayerAnimation();
+    animation.frameIndex = 48;
+    animation.running = false;
+    Run(".");
+    EXPECT_EQ(behavior->nextState, PlayerState::Death);
+    EXPECT_TRUE(DeathStart);
+}
+
+TEST_F(PlayerHealthTest, DeathPostsFourCuesAndRemovesThePlayer)
+{
+    StartLevel();
+    Run("~F1 ..");
+    ASSERT_EQ(behavior->state, PlayerState::Death);
+    EXPECT_EQ(Posted(), (std::vector<std::string>{kShieldCue, kBreakCue, kHealthCue, kLastDeathCue}));
+    EXPECT_TRUE(behavior->invulnerable);
+    EXPECT_FALSE(DeathStart);
+    EXPECT_EQ(PlayerAnimation().frameStart, 55);
+    EXPECT_TRUE(PlayerAnimation().looping);
+    // Neither keys nor contacts move or hurt the dying player.
+    const Vec4 at = PlayerTransform().position();
+    Run("+D");
+    behavior->OnCollision(Enemy(1));
+    EXPECT_EQ(behavior->shield, 3u);
+    int updates = 0;
+    while (manager->FindObject("player") && updates < 100) {
+        Run(".", 0.125f);
+        ++updates;
+    }
+    EXPECT_EQ(manager->FindObject("player"), nullptr);
+    EXPECT_EQ(PlayerTransform().position(), at);
+    EXPECT_EQ(Count(Posted(), kLastDeathCue), 1);
+    Run("-D .");
+}
+
+TEST_F(PlayerHealthTest, BarsAreFoundWhenTheyAppear)
+{
+    StartLevel(false);
+    EXPECT_EQ(behavior->healthBar, nullptr);
+    // A bar object of the wrong class is not taken.
+    tree.Write("data/UI_shield.json", R"({"Transform": {"scale-x": 100}, "Behavior": {"Type": "UI_Health"}})");
+    manager->CreateObject("UI_shield");
+    Frame(kDt);
+    EXPECT_EQ(behavior->shieldBar, nullptr);
+    healthBar = manager->CreateObject("UI_health");
+    Frame(kDt);
+    EXPECT_EQ(behavior->healthBar, healthBar->GetComponent<UIHealthBehavior>(ComponentType::Behavior));
+
+    // Without bars the counts still change.
+    behavior->shield = 0;
+    behavior->shieldAbsorbs = false;
+    behavior->OnCollision(Enemy(1));
+    Frame(kDt);
+    EXPECT_EQ(behavior->health, 2u);
+    EXPECT_FLOAT_EQ(BarWidth(healthBar), 200.0f / 3);
+
+    // A clone looks for its own bars.
+    auto clone = behavior->Clone();
+    EXPECT_EQ(static_cast<PlayerBehavior&>(*clone).healthBar, nullptr);
+}
+
+TEST_F(PlayerHealthTest, ALevelStartsWithFullCountsNeverNegative)
+{
+    struct Case {
+        int maxHealth;
+        int maxShield;
+        std::uint32_t health;
+        std::uint32_t shield;
+    };
+    const Case cases[] = {{3, 2, 3, 2}, {0, 0, 0, 0}, {-2, -1, 0, 0}, {std::numeric_limits<int>::min(), 5, 0, 5}};
+    ASSERT_NE(CreatePlayer(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maxHealth);
+        PlayerMaxHealth = c.maxHealth;
+        PlayerMaxShield = c.maxShield;
+        behavior->shieldAbsorbs = false;
+        behavior->StartLevel();
+        EXPECT_EQ(behavior->maxHealth, c.health);
+        EXPECT_EQ(behavior->health, c.health);
+        EXPECT_EQ(behavior->maxShield, c.shield);
+        EXPECT_EQ(behavior->shield, c.shield);
+        EXPECT_TRUE(behavior->shieldAbsorbs);
+    }
+    PlayerMaxHealth = PlayerMaxShield = 3;
 }
