@@ -7,6 +7,7 @@
 #include "Behavior.h"
 #include "GameObject.h"
 #include "PlayerBehavior.h"
+#include "Spawner.h"
 #include "Spell.h"
 #include "UIBarDecor.h"
 #include "UIHealthBehavior.h"
@@ -36,8 +37,9 @@ std::unique_ptr<Behavior> CreateSpell(const JsonValue&)
     return std::make_unique<Spell>();  // states 0 / -1 / 0, nothing to cast yet
 }
 
-// The bars (states -1 / 0 / 0), their decor and the moon timer (-1 / -1 / 0)
-// need no work; the moon reads its file on entering state 0.
+// The bars (states -1 / 0 / 0), their decor, the moon timer and the spawner
+// (-1 / -1 / 0) need no work; the moon and the spawner read their files on
+// entering state 0.
 template <class T>
 std::unique_ptr<Behavior> Create(const JsonValue&)
 {
@@ -53,6 +55,7 @@ constexpr BehaviorRow kBehaviorRows[] = {
     {"Spell", &CreateSpell},
     {"UI_BarDecor", &Create<UIBarDecor>},
     {"Moon", &Create<UIMoonTimerBehavior>},
+    {"Spawner", &Create<Spawner>},
 };
 
 }  // namespace
