@@ -661,3 +661,10 @@ GraphicsSystem::~GraphicsSystem()
     }
     layers.clear();
 }
+
+void GraphicsSystem::HideCursor()
+{
+    if (window) {
+        glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
+    }
+}

@@ -57,6 +57,8 @@ public:
     // The windowless start of logic tests: camera and render layers, no GL;
     // textures are then not loaded.
     void InitWithoutWindow();
+    // Hides the system cursor over the window; nothing without a window.
+    void HideCursor();
     // True when start-up left a window, GL entry points, camera and layers.
     bool IsReady() const;
 

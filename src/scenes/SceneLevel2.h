@@ -2,9 +2,10 @@
 
 #include "SceneReference.h"
 
-// Level 2. Its level logic comes later; for now it is
-// entered empty and unloads through the shared level exit.
 class SceneLevel2 : public SceneReference {
 public:
     SceneLevel2(SceneManager* owner, int sceneIndex);
+    void Init() override;
+    void Load() override;
+    void Update(float dt) override;
 };

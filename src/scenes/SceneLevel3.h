@@ -2,9 +2,10 @@
 
 #include "SceneReference.h"
 
-// Level 3. Its level logic comes later; for now it is
-// entered empty and unloads through the shared level exit.
 class SceneLevel3 : public SceneReference {
 public:
     SceneLevel3(SceneManager* owner, int sceneIndex);
+    void Init() override;
+    void Load() override;
+    void Update(float dt) override;
 };
