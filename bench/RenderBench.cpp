@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "BareGL.h"
 #include "Camera.h"
 #include "Engine.h"
 #include "GameObject.h"
@@ -166,28 +167,6 @@ void BM_EngineSprites(benchmark::State& state)
     state.counters["sprites"] = static_cast<double>(state.range(0));
 }
 
-GLuint BuildProgram(const char* fragmentFile)
-{
-    auto read = [](const char* path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    };
-    const std::string vs = read("VertexShader.txt");
-    const std::string fs = read(fragmentFile);
-    auto compile = [](GLenum stage, const std::string& text) {
-        const GLuint shader = glCreateShader(stage);
-        const char* s = text.c_str();
-        glShaderSource(shader, 1, &s, nullptr);
-        glCompileShader(shader);
-        return shader;
-    };
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, compile(GL_VERTEX_SHADER, vs));
-    glAttachShader(program, compile(GL_FRAGMENT_SHADER, fs));
-    glLinkProgram(program);
-    return program;
-}
-
 void BM_BareSprites(benchmark::State& state)
 {
     Setup& setup = GetSetup();
@@ -198,23 +177,7 @@ void BM_BareSprites(benchmark::State& state)
     GLFWwindow* window = setup.graphics->window;
     const GLuint plain = BuildProgram("PixelShader.txt");
     const GLuint textured = BuildProgram("PixelShaderTex.txt");
-    const float vertices[48] = {0.75f,  0.75f, 1, 0, 0.5f, 0.5f, 1, 1, 0.75f,  -0.75f, 1, 1, 1, 1, 0.5f, 1,
-                                -0.75f, -0.75f, 0, 1, 1,    1,    1, 1, 0.75f,  0.75f,  1, 0, 1, 1, 1,    1,
-                                -0.75f, -0.75f, 0, 1, 1,    1,    1, 1, -0.75f, 0.75f,  0, 0, 1, 1, 1,    1};
-    GLuint vao = 0;
-    GLuint vbo = 0;
-    glGenVertexArrays(1, &vao);
-    glBindVertexArray(vao);
-    glGenBuffers(1, &vbo);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices, GL_STATIC_DRAW);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<const void*>(0));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<const void*>(8));
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<const void*>(16));
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
-    glEnableVertexAttribArray(2);
-    glBindVertexArray(0);
+    const BareQuad quad;
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -241,7 +204,7 @@ void BM_BareSprites(benchmark::State& state)
             glUniform2f(glGetUniformLocation(textured, "sheetSize"), 2.0f, 2.0f);
             glUniform2f(glGetUniformLocation(textured, "sheetLocation"), static_cast<float>(s.frame % 2) * 0.5f,
                         static_cast<float>(s.frame / 2) * 0.5f);
-            glBindVertexArray(vao);
+            glBindVertexArray(quad.vao);
             const float a = s.rotation * 0.017453292f;
             const float c = std::cos(a) * kScale;
             const float n = std::sin(a) * kScale;
@@ -260,8 +223,6 @@ void BM_BareSprites(benchmark::State& state)
         glFinish();
     }
     glDeleteTextures(1, &texture);
-    glDeleteBuffers(1, &vbo);
-    glDeleteVertexArrays(1, &vao);
     glDeleteProgram(plain);
     glDeleteProgram(textured);
     state.counters["sprites"] = static_cast<double>(state.range(0));

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "BareGL.h"
 #include "Animation.h"
 #include "Camera.h"
 #include "CircleCollider.h"
@@ -641,32 +642,6 @@ WindowedFight* GetFight()
     return fight->graphics ? fight.get() : nullptr;
 }
 
-GLuint BuildProgram(const char* fragmentFile)
-{
-    auto read = [](const char* path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    };
-    const std::string vs = read("VertexShader.txt");
-    const std::string fs = read(fragmentFile);
-    auto compile = [](GLenum stage, const std::string& text) {
-        const GLuint shader = glCreateShader(stage);
-        const char* s = text.c_str();
-        glShaderSource(shader, 1, &s, nullptr);
-        glCompileShader(shader);
-        return shader;
-    };
-    const GLuint program = glCreateProgram();
-    const GLuint vertex = compile(GL_VERTEX_SHADER, vs);
-    const GLuint fragment = compile(GL_FRAGMENT_SHADER, fs);
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    return program;
-}
-
 // The engine's quads, replayed frame after frame with the same uniforms and
 // draw calls and nothing else: no objects, no sorting, no error checks.
 void BM_BareSpellFrame(benchmark::State& state)
@@ -694,23 +669,7 @@ void BM_BareSpellFrame(benchmark::State& state)
     GLFWwindow* window = graphics->window;
     const GLuint plain = BuildProgram("PixelShader.txt");
     const GLuint textured = BuildProgram("PixelShaderTex.txt");
-    const float vertices[48] = {0.75f,  0.75f, 1, 0, 0.5f, 0.5f, 1, 1, 0.75f,  -0.75f, 1, 1, 1, 1, 0.5f, 1,
-                                -0.75f, -0.75f, 0, 1, 1,    1,    1, 1, 0.75f,  0.75f,  1, 0, 1, 1, 1,    1,
-                                -0.75f, -0.75f, 0, 1, 1,    1,    1, 1, -0.75f, 0.75f,  0, 0, 1, 1, 1,    1};
-    GLuint vao = 0;
-    GLuint vbo = 0;
-    glGenVertexArrays(1, &vao);
-    glBindVertexArray(vao);
-    glGenBuffers(1, &vbo);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices, GL_STATIC_DRAW);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<const void*>(0));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<const void*>(8));
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<const void*>(16));
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
-    glEnableVertexAttribArray(2);
-    glBindVertexArray(0);
+    const BareQuad quad;
 
     const Mat4 view = graphics->camera->ViewMatrix();
     const Mat4 projection = graphics->camera->ProjectionMatrix();
@@ -747,7 +706,7 @@ void BM_BareSpellFrame(benchmark::State& state)
                                 static_cast<float>(cell % cols) / static_cast<float>(q.cols),
                                 static_cast<float>(cell / cols) / static_cast<float>(q.rows));
                 }
-                glBindVertexArray(vao);
+                glBindVertexArray(quad.vao);
                 world(q, m);
                 glUniform1i(glGetUniformLocation(p, "ui_element"), 0);
                 glUniform1f(glGetUniformLocation(p, "OPACITY"), q.opacity);
@@ -761,7 +720,7 @@ void BM_BareSpellFrame(benchmark::State& state)
                 glUseProgram(textured);
                 glUniform2f(glGetUniformLocation(textured, "sheetSize"), 1.0f, 1.0f);
                 glUniform2f(glGetUniformLocation(textured, "sheetLocation"), 0.0f, 0.0f);
-                glBindVertexArray(vao);
+                glBindVertexArray(quad.vao);
                 glUniform1i(glGetUniformLocation(textured, "ui_element"), 0);
                 break;
             case QuadDraw::Kind::Particle:
@@ -782,8 +741,6 @@ void BM_BareSpellFrame(benchmark::State& state)
         glFinish();
         next = (next + 1) % trace.size();
     }
-    glDeleteBuffers(1, &vbo);
-    glDeleteVertexArrays(1, &vao);
     glDeleteProgram(plain);
     glDeleteProgram(textured);
     state.counters["sprites"] = sprites.Value();
