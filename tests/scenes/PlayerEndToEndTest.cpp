@@ -3,16 +3,12 @@
 // real start-up and frame loop in a real window on a fixed clock, keys and the
 // mouse injected through the platform layer, and what a player would see and
 // hear read back: states, positions, spells, hits, bursts, sounds and pixels.
-#include <glad/gl.h>
-#include <GLFW/glfw3.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,8 +31,9 @@
 #include "Physics.h"
 #include "PlatformInput.h"
 #include "PlayerBehavior.h"
-#include "PngWriter.h"
+#include "FramePixels.h"
 #include "SceneManager.h"
+#include "ShippedGame.h"
 #include "SoundIds.h"
 #include "Spell.h"
 #include "Sprite.h"
@@ -45,8 +42,6 @@
 #include "Transform.h"
 #include "VirtualKeys.h"
 #include "WindowTestSupport.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -122,21 +117,6 @@ struct SpellTrack {
     std::int64_t removed = -1;    // first frame it is gone from the live list
 };
 
-// A frame read back from the default framebuffer, rows bottom-up as GL gives them.
-struct FramePixels {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgba;
-
-    void Pixel(int x, int y, int& r, int& g, int& b) const
-    {
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-        r = rgba[i];
-        g = rgba[i + 1];
-        b = rgba[i + 2];
-    }
-};
-
 // Pixels of one colour class in a world-space box, and where they lie.
 struct ColourCount {
     int count = 0;
@@ -197,36 +177,6 @@ struct FlightView {
     ColourCount aheadOfSpell;  // anything drawn between the spell and the target
 };
 
-FramePixels ReadFrame(GraphicsSystem& graphics)
-{
-    // The loop has swapped the frame away; drawing the same state again gives
-    // the same picture in the back buffer, where it can be read.
-    graphics.DrawFrame();
-    glFinish();
-    FramePixels frame;
-    glfwGetFramebufferSize(graphics.window, &frame.width, &frame.height);
-    frame.rgba.resize(static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height) * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, frame.rgba.data());
-    return frame;
-}
-
-void WriteScreenshot(const FramePixels& frame, const std::string& path)
-{
-    std::vector<Rgba> pixels(static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height));
-    for (int y = 0; y < frame.height; ++y) {
-        for (int x = 0; x < frame.width; ++x) {
-            int r = 0;
-            int g = 0;
-            int b = 0;
-            frame.Pixel(x, frame.height - 1 - y, r, g, b);
-            pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width) + static_cast<std::size_t>(x)] =
-                Rgba{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
-        }
-    }
-    WritePng(path, frame.width, frame.height, pixels);
-}
-
 FlightView LookAtFlight(GraphicsSystem& graphics, std::int64_t frame, const Transform& player, const Transform& spell,
                         bool (*spellColour)(int, int, int))
 {
@@ -250,18 +200,6 @@ FlightView LookAtFlight(GraphicsSystem& graphics, std::int64_t frame, const Tran
         WriteScreenshot(pixels, path);
     }
     return view;
-}
-
-// A copy of the shipped game: assets, data and sound banks.
-void CopyShippedGame(const TempGameTree& tree)
-{
-    const fs::path source = HEXFORGE_SOURCE_DIR;
-    const fs::path banks = fs::path("Hexforge_Wwise") / "GeneratedSoundBanks" / "Windows";
-    const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
-    fs::copy(source / "game" / "assets", tree.Root() / "assets", options);
-    fs::copy(source / "game" / "data", tree.Root() / "data", options);
-    fs::create_directories(tree.Root() / banks);
-    fs::copy(source / "game" / banks, tree.Root() / banks, options);
 }
 
 // One scripted input: at the end of frame `at` (so that the next poll sees it).

@@ -1,0 +1,221 @@
+// Level 1 of the shipped game under load: its first area decorated, the
+// waves held, and 50 live enemies in view. Measured: the whole frame of the
+// real engine loop (logic, drawing and the buffer swap), and the collision
+// pass alone against a flat all-pairs loop over the same circles. Runs under
+// Xvfb with a 1920x1080 screen; vsync is off for the measurement.
+#include <benchmark/benchmark.h>
+
+#include <GLFW/glfw3.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "Camera.h"
+#include "CircleCollider.h"
+#include "EnemyWaves.h"
+#include "Engine.h"
+#include "GameObject.h"
+#include "GameObjectManager.h"
+#include "GraphicsSystem.h"
+#include "ObjectLayer.h"
+#include "SceneManager.h"
+#include "SceneReference.h"
+#include "ShippedGame.h"
+#include "Spawner.h"
+#include "TempGameTree.h"
+#include "Transform.h"
+
+namespace {
+
+constexpr std::int64_t kSixtiethOfASecond = 1'000'000'000 / 60;
+constexpr int kLevel1 = 8;
+constexpr int kEnemies = 50;
+
+// The game, started once for all cases and left in level 1 under load.
+struct LoadedLevel {
+    std::unique_ptr<TempGameTree> tree;
+    Engine* engine = nullptr;
+    GameObjectManager* objects = nullptr;
+    std::int64_t now = 0;
+    int colliders = 0;
+
+    LoadedLevel()
+    {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) {
+            return;
+        }
+        tree = std::make_unique<TempGameTree>();
+        CopyShippedGame(*tree);
+        Engine* game = Engine::GetInstance();
+        game->Init();
+        auto* manager = game->GetSystem<SceneManager>(SystemType::SceneManager);
+        objects = game->GetSystem<GameObjectManager>(SystemType::GameObjectManager);
+        GraphicsSystem* graphics = GraphicsSystem::GetInstance();
+        if (!manager || !objects || !graphics->IsReady()) {
+            game->Shutdown();
+            return;
+        }
+        engine = game;
+        glfwSwapInterval(0);
+        // Into level 1 and through its fade-in.
+        Frames(1);
+        manager->RequestScene(kLevel1);
+        for (int i = 0; i < 60 * 10 && (!manager->current || manager->current->index != kLevel1 || manager->fadingIn);
+             ++i) {
+            Frames(1);
+        }
+        auto* level = dynamic_cast<SceneReference*>(manager->current);
+        if (!level || !level->waves) {
+            std::printf("level 1 did not start\n");
+            return;
+        }
+        // The waves stop where they are, so the count stays at what is placed here.
+        level->waves->active = false;
+        for (Spawner* spawner : level->waves->spawners) {
+            spawner->active = false;
+        }
+        Frames(2);
+        // Dogs and eyes in a grid over the right three quarters of the view.
+        const Camera& camera = *graphics->camera;
+        for (int i = 0; i < kEnemies; ++i) {
+            GameObject* enemy = objects->CreateObject(i % 2 ? "eye_object" : "ENEMY_Dog");
+            auto* transform = enemy ? enemy->GetComponent<Transform>(ComponentType::Transform) : nullptr;
+            if (!transform) {
+                continue;
+            }
+            const float x = camera.position.x - camera.width / 4.0f + static_cast<float>(i % 10) * camera.width * 0.07f;
+            const float y = camera.position.y - camera.height * 0.4f + static_cast<float>(i / 10) * camera.height * 0.18f;
+            transform->SetPosition({x, y, 0.0f, 1.0f});
+        }
+        Frames(30);
+        for (const GameObject* object : objects->objects) {
+            colliders += object->GetComponent<CircleCollider>(ComponentType::Collider) ? 1 : 0;
+        }
+        int w = 0;
+        int h = 0;
+        glfwGetFramebufferSize(graphics->window, &w, &h);
+        std::printf("framebuffer %dx%d, %zu live objects, %d circles, %d enemies\n", w, h, objects->objects.size(),
+                    colliders, LiveEnemies());
+    }
+
+    bool Ready() const { return engine != nullptr; }
+
+    // Whole frames of the real loop, each 1/60 s of game time.
+    void Frames(int n)
+    {
+        FrameLoopOptions options;
+        options.clock = [this] { return now += kSixtiethOfASecond; };
+        options.frameLimit = n;
+        engine->RunLoop(options);
+    }
+
+    int LiveEnemies() const
+    {
+        int n = 0;
+        for (const GameObject* object : objects->objects) {
+            n += object->layer == ObjectLayer::Enemy && !object->destroyed ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+std::unique_ptr<LoadedLevel> level;
+
+LoadedLevel* GetLevel()
+{
+    if (!level) {
+        level = std::make_unique<LoadedLevel>();
+    }
+    return level->Ready() ? level.get() : nullptr;
+}
+
+void BM_LevelFrame(benchmark::State& state)
+{
+    LoadedLevel* run = GetLevel();
+    if (!run) {
+        state.SkipWithError("no window or no level (needs a display and the shipped game)");
+        return;
+    }
+    for (auto _ : state) {
+        run->Frames(1);
+    }
+    state.counters["enemies"] = run->LiveEnemies();
+    state.counters["objects"] = static_cast<double>(run->objects->objects.size());
+    state.counters["budget_ms"] = 1000.0 / 60.0;
+}
+
+void BM_LevelCollisionPass(benchmark::State& state)
+{
+    LoadedLevel* run = GetLevel();
+    if (!run) {
+        state.SkipWithError("no window or no level (needs a display and the shipped game)");
+        return;
+    }
+    for (auto _ : state) {
+        run->objects->CheckCollisions();
+    }
+    state.counters["circles"] = run->colliders;
+}
+
+// The same circles as flat arrays, every pair tested: the floor the pass is
+// held against. Touching pairs are counted, not handled.
+void BM_LevelCollisionFlat(benchmark::State& state)
+{
+    LoadedLevel* run = GetLevel();
+    if (!run) {
+        state.SkipWithError("no window or no level (needs a display and the shipped game)");
+        return;
+    }
+    std::vector<float> xs;
+    std::vector<float> ys;
+    std::vector<float> rs;
+    for (const GameObject* object : run->objects->objects) {
+        const auto* circle = object->GetComponent<CircleCollider>(ComponentType::Collider);
+        const auto* transform = object->GetComponent<Transform>(ComponentType::Transform);
+        if (circle && transform) {
+            xs.push_back(transform->position().x + circle->offset().x);
+            ys.push_back(transform->position().y + circle->offset().y);
+            rs.push_back(circle->radius());
+        }
+    }
+    const std::size_t n = xs.size();
+    long touching = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t j = i + 1; j < n; ++j) {
+                const float dx = xs[i] - xs[j];
+                const float dy = ys[i] - ys[j];
+                touching += std::sqrt(dx * dx + dy * dy) <= rs[i] + rs[j] ? 1 : 0;
+            }
+        }
+        benchmark::DoNotOptimize(touching);
+    }
+    state.counters["circles"] = static_cast<double>(n);
+}
+
+}  // namespace
+
+BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_LevelCollisionPass)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_LevelCollisionFlat)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// Our own main: the game shuts down its own way once the runs are done.
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (level && level->engine) {
+        level->engine->Shutdown();
+    }
+    level.reset();
+    return 0;
+}
