@@ -1,6 +1,6 @@
 #include "PaintOps.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace PaintOps {
@@ -30,40 +30,41 @@ Canvas Over(const Canvas& top, const Canvas& bottom)
 
 void InkOutline(Canvas& c, double thickness, Color ink)
 {
-    // 5-7-11 chamfer distances (five per pixel), within about 2 % of the
-    // true distance.
+    // The nearest solid pixel to any clear one lies on the shape's edge, so
+    // stamping a disc around each edge pixel reaches every pixel within
+    // reach; edges are far fewer than pixels.
     const int w = c.Width(), h = c.Height();
-    constexpr int Far = 1 << 28;
-    std::vector<int> d(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), Far);
-    const auto at = [&](int x, int y) -> int& { return d[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)]; };
+    const auto index = [w](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x); };
+    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (c.At(x, y).a >= 128) at(x, y) = 0;
+        for (int x = 0; x < w; ++x) alpha[index(x, y)] = c.At(x, y).a;
+    }
+    const auto solid = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && alpha[index(x, y)] >= 128; };
+    struct Offset {
+        int dx, dy;
+    };
+    std::vector<Offset> disc;
+    const int reach = static_cast<int>(thickness);
+    const double limit = thickness * thickness;
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            if (dx * dx + dy * dy <= limit) disc.push_back({dx, dy});
         }
     }
-    struct Step {
-        int dx, dy, cost;
-    };
-    static constexpr Step forward[] = {{-1, 0, 5}, {0, -1, 5}, {-1, -1, 7}, {1, -1, 7}, {-2, -1, 11}, {-1, -2, 11}, {1, -2, 11}, {2, -1, 11}};
-    const auto relax = [&](int x, int y, int sign) {
-        int best = at(x, y);
-        for (const Step& s : forward) {
-            const int nx = x + sign * s.dx, ny = y + sign * s.dy;
-            if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-            best = std::min(best, at(nx, ny) + s.cost);
-        }
-        at(x, y) = best;
-    };
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) relax(x, y, 1);
-    }
-    for (int y = h - 1; y >= 0; --y) {
-        for (int x = w - 1; x >= 0; --x) relax(x, y, -1);
-    }
-    const int limit = static_cast<int>(thickness * 5.0 + 0.5);
+    std::vector<bool> inked(alpha.size(), false);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            if (c.At(x, y).a == 0 && at(x, y) <= limit) c.Set(x, y, ink);
+            if (!solid(x, y) || (solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1))) continue;
+            for (const Offset& o : disc) {
+                const int nx = x + o.dx, ny = y + o.dy;
+                if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                if (alpha[index(nx, ny)] == 0) inked[index(nx, ny)] = true;
+            }
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (inked[index(x, y)]) c.Set(x, y, ink);
         }
     }
 }

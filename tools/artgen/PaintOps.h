@@ -28,9 +28,9 @@ void ClipOver(Canvas& base, const Canvas& detail);
 Canvas Over(const Canvas& top, const Canvas& bottom);
 
 // Colours every clear pixel within `thickness` pixels of a solid one (alpha
-// 128 or more). The same picture as Canvas::Outline, but from a distance map
-// in two passes, so its cost does not grow with the thickness: the tree sheet
-// is outlined at twice its size.
+// 128 or more): the picture Canvas::Outline makes, at a cost that follows
+// the shapes' edges instead of the whole canvas (the tree sheet is outlined
+// at twice its size).
 void InkOutline(Canvas& c, double thickness, Color ink);
 
 } // namespace PaintOps
