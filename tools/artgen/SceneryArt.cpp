@@ -59,6 +59,8 @@ Canvas Finish(Canvas big, const Canvas& under)
 
 // --- Rocks --------------------------------------------------------------
 
+// The rows of the area decoration's rock and tree tables
+// (src/scenes/AreaDecor.cpp) that each cell is drawn to fit.
 struct TableRow {
     double cx, cy, r, pivot;  // collider offset, radius, pivot y (world units)
 };
