@@ -1,7 +1,10 @@
 #include "ArtCatalog.h"
 
+#include "GroundArt.h"
+#include "HudArt.h"
 #include "MageArt.h"
 #include "OpeningArt.h"
+#include "SceneryArt.h"
 #include "SpellArt.h"
 #include "UiArt.h"
 
@@ -19,6 +22,24 @@ const std::vector<ArtImage>& ArtCatalog::Images()
         {"ui/Opening4.png", OpeningArt::Opening4},
         {"sprites/Mage.png", MageArt::Sheet},
         {"sprites/Spells.png", SpellArt::Sheet},
+        {"sprites/Ground.png", GroundArt::Sheet},
+        {"sprites/Rocks.png", SceneryArt::Rocks},
+        {"sprites/Trees.png", SceneryArt::Trees},
+        {"sprites/Grass1.png", SceneryArt::Grass1},
+        {"sprites/Grass2.png", SceneryArt::Grass2},
+        {"sprites/Grass3.png", SceneryArt::Grass3},
+        {"ui/HealthIcon.png", HudArt::HealthIcon},
+        {"ui/ShieldIcon.png", HudArt::ShieldIcon},
+        {"ui/HealthBar.png", HudArt::HealthBar},
+        {"ui/ShieldBar.png", HudArt::ShieldBar},
+        {"ui/BarFrame_Health.png", HudArt::BarFrameHealth},
+        {"ui/BarOrnament_Health.png", HudArt::BarOrnamentHealth},
+        {"ui/BarFrame_Shield.png", HudArt::BarFrameShield},
+        {"ui/BarOrnament_Shield.png", HudArt::BarOrnamentShield},
+        {"ui/Moon.png", HudArt::Moon},
+        {"ui/ShopBanner.png", HudArt::ShopBanner},
+        {"ui/Arrow.png", HudArt::Arrow},
+        {"ui/SpellIcons.png", HudArt::SpellIcons},
         {"particles/Particle_Light.png", SpellArt::LightParticle},
         {"particles/Particle_Fire.png", SpellArt::FireParticle},
         {"particles/Particle_Lightning.png", SpellArt::LightningParticle},
