@@ -25,6 +25,8 @@
 #include "GameObjectManager.h"
 #include "GraphicsSystem.h"
 #include "Input.h"
+#include "JsonFile.h"
+#include "JsonRead.h"
 #include "KeyState.h"
 #include "ObjectLayer.h"
 #include "ParticleEmitter.h"
@@ -56,12 +58,25 @@ constexpr float kWalkStep = 300.0f * kDt;  // MoveSpeed 300
 // The range as the test plays it: the mage, the level's emitter and one
 // enemy target to the right, in reach of both spells.
 constexpr const char* kRangeScene = R"({"player": 0, "particleEmitter_greenLevel": 0, "target": 0})";
-constexpr const char* kTarget = R"({
+
+// The target stands level with where the shipped mage starts, so both spells
+// fly straight into it.
+std::string TargetFile(float y)
+{
+    return R"({
   "Tag": "ENEMY",
-  "Transform": {"x": 480, "y": 0, "rotation": 0, "scale-x": 60, "scale-y": 60},
+  "Transform": {"x": 480, "y": )" +
+           std::to_string(y) + R"(, "rotation": 0, "scale-x": 60, "scale-y": 60},
   "Sprite": {"Alpha": 1},
   "Collider": {"Type": "Circle"}
 })";
+}
+
+float ShippedPlayerStartY()
+{
+    const JsonFile player = JsonFile::Read(std::string(HEXFORGE_SOURCE_DIR) + "/game/data/player.json");
+    return JsonRead::Float(JsonRead::FindObject(&player.document, "Transform"), "y");
+}
 
 // What the target went through on each spell that touched it.
 struct Hit {
@@ -225,7 +240,8 @@ TEST(PlayerEndToEnd, WalksDashesAndCastsLightAndFireAtAnEnemyInTheShootingRange)
     TempGameTree tree;
     CopyShippedGame(tree);
     tree.Write("data/Scene_ShootingRange.json", kRangeScene);
-    tree.Write("data/target.json", kTarget);
+    const float targetY = ShippedPlayerStartY();
+    tree.Write("data/target.json", TargetFile(targetY));
     PlatformInput::Get().Reset();
 
     // Relative to the first frame after the range has faded in.
@@ -318,6 +334,15 @@ TEST(PlayerEndToEnd, WalksDashesAndCastsLightAndFireAtAnEnemyInTheShootingRange)
                 return;
             }
             start = frame;
+            // The level emitter's ambient motes drift over the first area of a
+            // level, which the range's view overlaps; here they would only be
+            // counted as something drawn between the spell and the target.
+            if (SceneEmitter) {
+                for (int layer = 3; layer <= 5 && SceneEmitter->HasLayer(layer); ++layer) {
+                    SceneEmitter->layers[static_cast<std::size_t>(layer)].isActive = false;
+                    SceneEmitter->layers[static_cast<std::size_t>(layer)].particles.clear();
+                }
+            }
         }
         const std::int64_t k = frame - start;
         GameObject* player = objects->FindObject("player");
@@ -379,8 +404,13 @@ TEST(PlayerEndToEnd, WalksDashesAndCastsLightAndFireAtAnEnemyInTheShootingRange)
             if (object->destroyed && track.destroyed < 0) {
                 track.destroyed = k;
             }
-            // A look at each kind in mid-flight, halfway to the target.
-            if (spell->state == 0 && transform->position().x > (playerTransform->position().x + kTargetX) / 2.0f) {
+            // A look at each kind in mid-flight, halfway to the target, on a
+            // frame that draws the mage whole: the dash's invulnerability may
+            // still blink him at half opacity.
+            const auto* playerSprite = player->GetComponent<Sprite>(ComponentType::Sprite);
+            const bool mageOpaque = playerSprite && playerSprite->alpha == 1.0f;
+            if (spell->state == 0 && mageOpaque &&
+                transform->position().x > (playerTransform->position().x + kTargetX) / 2.0f) {
                 if (spell->type == SpellType::Light && lightView.frame < 0) {
                     lightView = LookAtFlight(*graphics, k, *playerTransform, *transform, LightOrb);
                 } else if (spell->type == SpellType::Fire && fireView.frame < 0) {
@@ -548,7 +578,7 @@ TEST(PlayerEndToEnd, WalksDashesAndCastsLightAndFireAtAnEnemyInTheShootingRange)
     ASSERT_FALSE(lightBurstFrames.empty());
     EXPECT_EQ(lightBurstFrames.front(), lightHit + 1);
     EXPECT_NEAR(lightBurstAt.x, kTargetX, 45.0f);
-    EXPECT_NEAR(lightBurstAt.y, 0.0f, 0.01f);
+    EXPECT_NEAR(lightBurstAt.y, targetY, 0.01f);
     ASSERT_FALSE(fireBurstFrames.empty());
     EXPECT_EQ(fireBurstFrames.front(), fireHit + 1);
     EXPECT_NEAR(fireBurstAt.x, kTargetX, 45.0f);

@@ -6,16 +6,22 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "BehaviorFactory.h"
+#include "CircleCollider.h"
 #include "GameObject.h"
 #include "JsonFile.h"
 #include "JsonRead.h"
+#include "ObjectLayer.h"
 #include "ObjectReader.h"
 #include "PlayedFrames.h"
 #include "Tilemap.h"
+#include "Vec4.h"
 
 namespace fs = std::filesystem;
 
@@ -291,18 +297,21 @@ TEST(ShippedData, EveryImageNamedByAnObjectFileExists)
             continue;
         }
         const JsonFile file = JsonFile::Read(entry.path().string());
-        const JsonValue* source =
-            JsonRead::FindObject(JsonRead::FindObject(&file.document, "Sprite"), "SpriteSource");
-        if (!source || !JsonRead::Has(source, "FileName")) {
-            continue;
+        // A sprite's sheet, and a tile map's, which is made whenever its key is there.
+        for (const char* block : {"Sprite", "Tilemap"}) {
+            const JsonValue* source = JsonRead::FindObject(JsonRead::FindObject(&file.document, block), "SpriteSource");
+            if (!source || (!JsonRead::Has(source, "FileName") && std::string(block) == "Sprite")) {
+                continue;
+            }
+            ++images;
+            const std::string image = JsonRead::String(source, "FileName");
+            EXPECT_FALSE(image.empty()) << entry.path();
+            EXPECT_TRUE(ExistsWithExactCase(kAssets, image)) << image << " named by " << entry.path();
+            // Without both sizes the sprite reader ignores the image, and the
+            // tile map cuts it into no cells.
+            EXPECT_TRUE(JsonRead::IsNumber(JsonRead::Find(source, "MaxRow"))) << entry.path();
+            EXPECT_TRUE(JsonRead::IsNumber(JsonRead::Find(source, "MaxCol"))) << entry.path();
         }
-        ++images;
-        const std::string image = JsonRead::String(source, "FileName");
-        EXPECT_FALSE(image.empty()) << entry.path();
-        EXPECT_TRUE(ExistsWithExactCase(kAssets, image)) << image << " named by " << entry.path();
-        // Without both sizes the reader ignores the image.
-        EXPECT_TRUE(JsonRead::IsNumber(JsonRead::Find(source, "MaxRow"))) << entry.path();
-        EXPECT_TRUE(JsonRead::IsNumber(JsonRead::Find(source, "MaxCol"))) << entry.path();
     }
     EXPECT_GT(images, 0);
 }
@@ -335,15 +344,20 @@ TEST(ShippedData, ExactCaseCheckTellsCaseApart)
     EXPECT_FALSE(ExistsWithExactCase(kAssets, "../data/nothing.json"));
 }
 
+namespace {
+
+// The behaviour factory's rows, exact case.
+const std::set<std::string> kFactoryRows = {"Player",      "UI_Health", "UI_Shield", "Spell",
+                                            "UI_BarDecor", "Moon",      "Spawner"};
+// Objects shipped ahead of their behaviour classes: until a row for the name
+// lands their "Type" gives no behaviour and the object stays inert. Move a
+// name to the rows above when its row lands.
+const std::set<std::string> kPendingRows = {"dog", "eye", "HoC", "SpellIcon", "UI_MoveIndicator"};
+
+}  // namespace
+
 TEST(ShippedData, EveryBehaviorTypeIsAFactoryNameAndEveryColliderACircle)
 {
-    // The behaviour factory's names, exact case, whether or not the class has landed yet.
-    const std::set<std::string> factoryNames = {
-        "Player",        "dog",           "eye",          "skully",        "unicorn",
-        "beam",          "UI_Health",     "UI_Winscreen", "UI_Shield",     "Spell",
-        "Interactable",  "UI_RockBorder", "UI_TreeBorder", "UI_BarDecor",  "Spawner",
-        "UI_MoveIndicator", "HoC",        "SpellIcon",    "Moon"};
-    ASSERT_EQ(factoryNames.size(), 19u);
     int behaviours = 0;
     for (const fs::path& path : DataJsonFiles()) {
         const JsonFile file = JsonFile::Read(path.string());
@@ -351,7 +365,8 @@ TEST(ShippedData, EveryBehaviorTypeIsAFactoryNameAndEveryColliderACircle)
             ++behaviours;
             const JsonValue* type = JsonRead::Find(behavior, "Type");
             ASSERT_TRUE(JsonRead::IsString(type)) << path;
-            EXPECT_TRUE(factoryNames.count(JsonRead::ToString(type))) << JsonRead::ToString(type) << " in " << path;
+            const std::string name = JsonRead::ToString(type);
+            EXPECT_TRUE(kFactoryRows.count(name) || kPendingRows.count(name)) << name << " in " << path;
         }
         // Any other collider type gives no collider, silently.
         if (const JsonValue* collider = JsonRead::Find(&file.document, "Collider")) {
@@ -359,6 +374,19 @@ TEST(ShippedData, EveryBehaviorTypeIsAFactoryNameAndEveryColliderACircle)
         }
     }
     EXPECT_GE(behaviours, 2);
+}
+
+TEST(ShippedData, PendingBehaviourNamesHaveNoFactoryRowYet)
+{
+    // Once a row lands its name must leave the pending list, so the list
+    // never hides a misspelt "Type".
+    for (const std::string& name : kPendingRows) {
+        rapidjson::Document document;
+        document.Parse((R"({"Behavior": {"Type": ")" + name + R"("}})").c_str());
+        GameObject object("pending");
+        ParseBehavior(document, object);
+        EXPECT_EQ(object.GetComponent(ComponentType::Behavior), nullptr) << name << " has a row now";
+    }
 }
 
 TEST(ShippedData, EveryAnimationStepsAndStaysInItsSheet)
@@ -422,6 +450,19 @@ TEST(ShippedData, PlayerAndSpellObjectsAreWhatTheirBehavioursExpect)
     EXPECT_NEAR(JsonRead::Float(TransformOf(player), "PivotY"), -60.0f, 10.0f);
 }
 
+namespace {
+
+// The cells the level's behaviours and its decoration show, as [first, end).
+constexpr FrameRange kDogFrames[] = {{"run", 0, 4}, {"hit", 34, 39}, {"death", 54, 68}};
+constexpr FrameRange kEyeFrames[] = {{"fly", 0, 7}, {"hit", 30, 35}, {"death", 45, 59}};
+constexpr FrameRange kHoCFrames[] = {{"idle", 0, 4}, {"hit", 4, 5}};
+constexpr FrameRange kMoonFrames[] = {{"full to almost none", 0, 8}};
+constexpr FrameRange kSpellIconFrames[] = {{"normal", 0, 4}, {"highlighted", 4, 8}};
+constexpr FrameRange kRockFrames[] = {{"three themes of three", 0, 9}};
+constexpr FrameRange kTreeFrames[] = {{"three themes of two", 0, 6}};
+
+}  // namespace
+
 TEST(ShippedData, TheFramesTheBehavioursPlayFitTheirSheets)
 {
     const struct {
@@ -431,6 +472,16 @@ TEST(ShippedData, TheFramesTheBehavioursPlayFitTheirSheets)
     } sheets[] = {
         {"player", std::begin(kPlayerFrames), std::end(kPlayerFrames)},
         {"Spell", std::begin(kSpellFrames), std::end(kSpellFrames)},
+        {"ENEMY_Dog", std::begin(kDogFrames), std::end(kDogFrames)},
+        {"eye_object", std::begin(kEyeFrames), std::end(kEyeFrames)},
+        {"ENEMY_HoC", std::begin(kHoCFrames), std::end(kHoCFrames)},
+        {"UI_moontimer", std::begin(kMoonFrames), std::end(kMoonFrames)},
+        {"UI_lightspell_icon", std::begin(kSpellIconFrames), std::end(kSpellIconFrames)},
+        {"UI_electricspell_icon", std::begin(kSpellIconFrames), std::end(kSpellIconFrames)},
+        {"UI_firespell_icon", std::begin(kSpellIconFrames), std::end(kSpellIconFrames)},
+        {"UI_waterspell_icon", std::begin(kSpellIconFrames), std::end(kSpellIconFrames)},
+        {"rock10", std::begin(kRockFrames), std::end(kRockFrames)},
+        {"tree", std::begin(kTreeFrames), std::end(kTreeFrames)},
     };
     for (const auto& sheet : sheets) {
         const int cells = SheetCells(ReadData(sheet.object));
@@ -479,7 +530,9 @@ TEST(ShippedData, DesignStatsHoldEveryKeyTheCodeReads)
     }
 }
 
-TEST(ShippedData, PlayerAndSpellArePreloaded)
+namespace {
+
+std::set<std::string> Preloaded()
 {
     std::set<std::string> preloaded;
     for (const std::string& group : PreloadGroups()) {
@@ -487,6 +540,14 @@ TEST(ShippedData, PlayerAndSpellArePreloaded)
             preloaded.insert(object);
         }
     }
+    return preloaded;
+}
+
+}  // namespace
+
+TEST(ShippedData, PlayerAndSpellArePreloaded)
+{
+    const std::set<std::string> preloaded = Preloaded();
     EXPECT_TRUE(preloaded.count("player"));
     EXPECT_TRUE(preloaded.count("Spell"));
 }
@@ -496,10 +557,18 @@ namespace {
 // The scene-emitter layers that callers fire once by setting the counter to 0.
 bool IsFiredLayer(int n)
 {
-    return (n >= 8 && n <= 11) || n == 16 || n == 19 || (n >= 21 && n <= 24);
+    return n == 2 || (n >= 6 && n <= 11) || n == 16 || n == 19 || (n >= 21 && n <= 24) || n == 28;
 }
 
-void ExpectSceneEmitterLayer(int n, const JsonValue* layer)
+// Layers fed one particle at a time through EmitAt: the spell trails and the
+// enemies' element auras.
+bool IsFedLayer(int n)
+{
+    return (n >= 12 && n <= 15) || (n >= 25 && n <= 27);
+}
+
+// `inLevel`: the emitter of a level scene, which hides the cursor.
+void ExpectSceneEmitterLayer(int n, const JsonValue* layer, bool inLevel)
 {
     SCOPED_TRACE("layer " + std::to_string(n));
     ASSERT_NE(layer, nullptr);
@@ -519,6 +588,9 @@ void ExpectSceneEmitterLayer(int n, const JsonValue* layer)
     const int power = integer("Power");
     EXPECT_TRUE(power == 0 || power == 1) << power;
     EXPECT_NE(integer("Slope"), 0);
+    // Read as ints, like every layer key.
+    integer("LocX");
+    integer("LocY");
 
     const bool active = JsonRead::Bool(layer, "IsActive");
     const int rate = integer("ParticleRate");
@@ -533,20 +605,25 @@ void ExpectSceneEmitterLayer(int n, const JsonValue* layer)
         EXPECT_EQ(counter, -1);
         EXPECT_GE(perUpdate, 1);
         EXPECT_GE(limit, perUpdate);
-    } else if (n >= 12 && n <= 15) {
-        // Trails are fed one particle at a time by their spells.
+    } else if (IsFedLayer(n)) {
+        // Active so their particles move and draw; only their feeders spawn.
         EXPECT_TRUE(active);
         EXPECT_EQ(perUpdate, 0);
         EXPECT_GT(limit, 0);
-    } else if (n == 17 || n == 18 || n == 20) {
-        // Continuous: the charge glow and the footsteps start off, the shield aura on.
-        EXPECT_EQ(active, n == 20);
+    } else {
+        // Streams that spawn by themselves while on: the cursor trail, the
+        // ambient motes, the charge glow and the footsteps (off until the mage
+        // acts), the shield aura (on), and the boss's death streams (off until
+        // it dies). A level hides the cursor, so its trail starts off too.
+        if (n >= 17) {
+            EXPECT_EQ(active, n == 20);
+        } else if (n <= 1 && inLevel) {
+            EXPECT_FALSE(active);
+        }
         EXPECT_GE(rate, 0);
         EXPECT_GE(counter, 0);
         EXPECT_GE(perUpdate, 1);
         EXPECT_GT(limit, 0);
-    } else if (n <= 7) {
-        EXPECT_FALSE(active) << "placeholder layers stay off until their use lands";
     }
 }
 
@@ -571,11 +648,12 @@ TEST(ShippedData, SceneEmittersKeepTheLayerRules)
         EXPECT_TRUE((JsonRead::Float(TransformOf(file), "scale-x") == 0.0f &&
                      JsonRead::Float(TransformOf(file), "scale-y") == 0.0f) ||
                     (JsonRead::Has(sprite, "Alpha") && JsonRead::Float(sprite, "Alpha") == 0.0f));
+        const bool inLevel = path.filename().string().ends_with("Level.json");
         for (int n = 0; n < count; ++n) {
-            ExpectSceneEmitterLayer(n, JsonRead::FindObject(block, std::to_string(n).c_str()));
+            ExpectSceneEmitterLayer(n, JsonRead::FindObject(block, std::to_string(n).c_str()), inLevel);
         }
     }
-    EXPECT_GE(emitters, 1);
+    EXPECT_GE(emitters, 4);
     EXPECT_TRUE(IsObjectFile("particleEmitter_greenLevel"));
 }
 
@@ -596,4 +674,650 @@ TEST(ShippedData, EveryParticleImageExists)
         }
     }
     EXPECT_GT(images, 0);
+}
+
+// ---- The levels --------------------------------------------------------
+
+namespace {
+
+// Every level resets the camera to this point; the view is 1080 x 720.
+constexpr float kCameraX = 352.0f;
+constexpr float kCameraY = -380.0f;
+constexpr float kHalfViewW = 540.0f;
+constexpr float kHalfViewH = 360.0f;
+// The level pulls the player back this far below the view's top edge.
+constexpr float kTopMargin = 48.0f;
+// An area is 13 tile widths; a tile of scale s is 1.5 s wide.
+constexpr float kAreaTiles = 13.0f;
+constexpr float kTileSpan = 1.5f;
+// Scenery lands from 200 units right of the view's left edge.
+constexpr float kSceneryLeft = kCameraX - kHalfViewW + 200.0f;
+// The farthest a rock's or a tree's collider reaches left of its position
+// (tree frame 0: offset x -49, radius 13).
+constexpr float kSceneryReach = 62.0f;
+
+constexpr const char* kSpawnerPrefix = "./design/Objects/Spawner_";
+
+// The bars, their frames and ornaments, and their icons, in drawing order:
+// each icon draws over its bar's left end.
+const std::vector<std::string> kHud = {
+    "UI_health", "UI_bardecor_health", "UI_bardecor_orn_health", "UI_healthicon",
+    "UI_shield", "UI_bardecor_shield", "UI_bardecor_orn_shield", "UI_shieldicon"};
+
+// Created by the level set-up and the waves, never by a scene file.
+const std::vector<std::string> kMadeByTheLevel = {
+    "UI_shop",           "UI_waterspell_icon", "UI_firespell_icon", "UI_lightspell_icon", "UI_electricspell_icon",
+    "UI_moontimer",      "UI_MoveIndicator"};
+
+// Created by the decoration and the spawners.
+const std::vector<std::string> kMadeInPlay = {"rock10",       "tree",         "movinggrass1", "movinggrass2",
+                                              "movinggrass3", "ENEMY_Dog",    "eye_object",   "ENEMY_HoC"};
+
+struct Level {
+    int number;
+    const char* scene;
+    const char* emitter;
+    const char* tiles;
+    const char* rules;
+    bool placesBoss;
+};
+
+const Level kLevels[] = {
+    {1, "Scene_Level1", "particleEmitter_greenLevel", "tilemap", "./Stats/Stats_Level1Rules", false},
+    {2, "Scene_Level2", "particleEmitter_blueLevel", "tilemap2", "./Stats/Stats_Level2Rules", false},
+    {3, "Scene_Level3", "particleEmitter_purpleLevel", "tilemap3", "./Stats/Stats_Level3Rules", false},
+    {4, "Scene_Level4", "particleEmitter_finalLevel", "tilemap4", "./Stats/Stats_Level4Rules", true},
+};
+
+bool IsSpawnerName(const std::string& name)
+{
+    return name.rfind(kSpawnerPrefix, 0) == 0;
+}
+
+// The spawners a level's scene file places, in file order.
+std::vector<std::string> SpawnersOf(const Level& level)
+{
+    std::vector<std::string> spawners;
+    for (const std::string& name : MemberNamesOf(level.scene)) {
+        if (IsSpawnerName(name)) {
+            spawners.push_back(name);
+        }
+    }
+    return spawners;
+}
+
+// Every spawner any level places, once each.
+std::set<std::string> LevelSpawners()
+{
+    std::set<std::string> spawners;
+    for (const Level& level : kLevels) {
+        for (const std::string& name : SpawnersOf(level)) {
+            spawners.insert(name);
+        }
+    }
+    return spawners;
+}
+
+struct Rules {
+    int perArea = 0;
+    int perLevel = 0;
+    float timerReset = 0.0f;
+    float restTimer = 0.0f;
+};
+
+// Only JSON integers count for the wave counts, as the waves read them.
+Rules RulesOf(const Level& level)
+{
+    const JsonFile file = ReadDesign(level.rules);
+    Rules rules;
+    JsonRead::ReadInteger(&file.document, "WavesPerArea", rules.perArea);
+    JsonRead::ReadInteger(&file.document, "WavesPerLevel", rules.perLevel);
+    JsonRead::ReadFloat(&file.document, "TimerReset", rules.timerReset);
+    JsonRead::ReadFloat(&file.document, "RestTimer", rules.restTimer);
+    return rules;
+}
+
+int AreasOf(const Level& level)
+{
+    const Rules rules = RulesOf(level);
+    return rules.perArea >= 1 ? rules.perLevel / rules.perArea : 0;
+}
+
+// A UI object's quad in clip units: a scale of s spans 1.5 s of the 1080 x 720 reference.
+struct ClipBox {
+    float x = 0.0f;
+    float y = 0.0f;
+    float halfW = 0.0f;
+    float halfH = 0.0f;
+
+    bool InsideView() const { return std::abs(x) + halfW <= 1.0f && std::abs(y) + halfH <= 1.0f; }
+};
+
+ClipBox UiBoxOf(const std::string& object)
+{
+    const JsonFile file = ReadData(object);
+    const JsonValue* transform = TransformOf(file);
+    return {JsonRead::Float(transform, "x"), JsonRead::Float(transform, "y"),
+            std::abs(JsonRead::Float(transform, "scale-x")) * kTileSpan / 1080.0f,
+            std::abs(JsonRead::Float(transform, "scale-y")) * kTileSpan / 720.0f};
+}
+
+// The collider radius the real reader gives the object, -1 without one.
+float ColliderRadiusOf(const std::string& objectName)
+{
+    const JsonFile file = ReadData(objectName);
+    GameObject object(objectName);
+    ParseTransform(file.document, object);
+    ParseCollider(file.document, object);
+    const auto* collider = object.GetComponent<CircleCollider>(ComponentType::Collider);
+    return collider ? collider->radius() : -1.0f;
+}
+
+int LayerOf(const std::string& objectName)
+{
+    const JsonFile file = ReadData(objectName);
+    GameObject object(objectName);
+    ParseLayer(file.document, object);
+    return object.layer;
+}
+
+Vec4 PlayerStart()
+{
+    const JsonFile player = ReadData("player");
+    return {JsonRead::Float(TransformOf(player), "x"), JsonRead::Float(TransformOf(player), "y"), 0.0f, 1.0f};
+}
+
+const JsonValue* BehaviorOf(const JsonFile& file)
+{
+    return JsonRead::FindObject(&file.document, "Behavior");
+}
+
+}  // namespace
+
+TEST(ShippedData, LevelScenesCreateTheirObjectsInOrder)
+{
+    for (const Level& level : kLevels) {
+        SCOPED_TRACE(level.scene);
+        const std::vector<std::string> members = MemberNamesOf(level.scene);
+        // The emitter first, so the level's effects exist before anything
+        // fires them; the player before the bars that it looks up.
+        std::vector<std::string> expected = {level.emitter, level.tiles, "player"};
+        expected.insert(expected.end(), kHud.begin(), kHud.end());
+        const std::vector<std::string> spawners = SpawnersOf(level);
+        EXPECT_FALSE(spawners.empty());
+        expected.insert(expected.end(), spawners.begin(), spawners.end());
+        // Level 4 ends as soon as no enemy is left: its boss must be there
+        // from the start.
+        if (level.placesBoss) {
+            expected.push_back("ENEMY_HoC");
+        }
+        EXPECT_EQ(members, expected);
+    }
+}
+
+TEST(ShippedData, LevelScenesLeaveOutWhatTheLevelCreatesItself)
+{
+    // A second moon timer would run the clock at double speed.
+    for (const Level& level : kLevels) {
+        const std::vector<std::string> members = MemberNamesOf(level.scene);
+        for (const std::string& name : kMadeByTheLevel) {
+            EXPECT_EQ(std::count(members.begin(), members.end(), name), 0) << name << " in " << level.scene;
+        }
+    }
+}
+
+TEST(ShippedData, SpawnersAreBareBehavioursThatStayActive)
+{
+    // Invisible, and never "Active": false: a spawner destroyed while
+    // inactive stays live after its scene and spawns on '8' later.
+    ASSERT_FALSE(LevelSpawners().empty());
+    for (const std::string& name : LevelSpawners()) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(ExistsWithExactCase(kAssets, DataFile(name)));
+        const JsonFile file = ReadData(name);
+        ASSERT_TRUE(file.parsed && file.document.IsObject());
+        EXPECT_EQ(JsonRead::MemberNames(&file.document), std::vector<std::string>{"Behavior"});
+        const JsonValue* behavior = BehaviorOf(file);
+        EXPECT_EQ(JsonRead::MemberNames(behavior), std::vector<std::string>{"Type"});
+        EXPECT_EQ(JsonRead::String(behavior, "Type"), "Spawner");
+    }
+}
+
+TEST(ShippedData, SpawnerStatsPlaceAKnownEnemyInViewRightOfThePlayer)
+{
+    const std::set<std::string> kinds = {"Dog", "EyeBall", "HoC"};
+    const Vec4 start = PlayerStart();
+    for (const std::string& spawner : LevelSpawners()) {
+        const std::string kind = spawner.substr(std::string(kSpawnerPrefix).size());
+        const std::string stats = "Stats/Stats_" + kind;
+        SCOPED_TRACE(stats);
+        ASSERT_TRUE(ExistsWithExactCase(kAssets, "../data/design/" + stats + ".json"));
+        const JsonFile file = ReadDesign(stats);
+        ASSERT_TRUE(file.parsed);
+        EXPECT_EQ(JsonRead::String(&file.document, "Type"), kind);
+        EXPECT_TRUE(kinds.count(kind));
+        // 0 would spawn on every update while the wave runs.
+        EXPECT_TRUE(JsonRead::IsNumber(JsonRead::Find(&file.document, "SpawnRate")));
+        EXPECT_GE(JsonRead::Float(&file.document, "SpawnRate"), 0.5f);
+
+        const std::vector<const JsonValue*> location = JsonRead::Elements(JsonRead::Find(&file.document, "Location"));
+        ASSERT_EQ(location.size(), 2u);
+        ASSERT_TRUE(JsonRead::IsNumber(location[0]) && JsonRead::IsNumber(location[1]));
+        // Clip units of the view; an enemy's quad (150 units) stays in it.
+        const float x = kCameraX + JsonRead::ToFloat(location[0]) * kHalfViewW;
+        const float y = kCameraY + JsonRead::ToFloat(location[1]) * kHalfViewH;
+        EXPECT_LE(x + 75.0f, kCameraX + kHalfViewW);
+        EXPECT_GE(y - 75.0f, kCameraY - kHalfViewH);
+        EXPECT_LE(y + 75.0f, kCameraY + kHalfViewH);
+        EXPECT_GT(x, start.x + 400.0f) << "spawns on top of the player";
+    }
+}
+
+TEST(ShippedData, DesignNumbersAreOfTheirJsonTypesAndInRange)
+{
+    // Integer keys are read only from JSON integers: 2.0 reads as missing
+    // and leaves the code's default in place.
+    enum Kind { Integer, Number };
+    struct Case {
+        std::string file;
+        const char* key;
+        Kind kind;
+        float min;
+        float max;
+    };
+    std::vector<Case> cases = {
+        {"./Stats/Stats_Dog", "Health", Integer, 1, 10},
+        {"./Stats/Stats_Dog", "Damage", Integer, 1, 3},
+        // Slower than the mage walks (300), so he can get away.
+        {"./Stats/Stats_Dog", "Speed", Number, 50, 299},
+        {"./Stats/Stats_Dog", "SpawnRate", Number, 0.5f, 10},
+        {"./Stats/Stats_EyeBall", "SpawnRate", Number, 0.5f, 10},
+        // The stand-alone level shows a 240-second clock over the same moon.
+        {"./Stats/Stats_MoonTimer", "TimerMax", Number, 240, 240},
+        {"./Stats/Stats_MoonTimer", "TimerGainPerZone", Number, 30, 30},
+    };
+    for (const Level& level : kLevels) {
+        cases.push_back({level.rules, "WavesPerArea", Integer, 1, 5});
+        cases.push_back({level.rules, "WavesPerLevel", Integer, 1, 20});
+        // 0 or less is refused and leaves the default; the first wave lasts this long.
+        cases.push_back({level.rules, "TimerReset", Number, 1, 10});
+        cases.push_back({level.rules, "RestTimer", Number, 0.5f, 10});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + " " + c.key);
+        const JsonFile file = ReadDesign(c.file);
+        ASSERT_TRUE(file.parsed);
+        const JsonValue* value = JsonRead::Find(&file.document, c.key);
+        if (c.kind == Integer) {
+            ASSERT_TRUE(JsonRead::IsInteger(value));
+        } else {
+            ASSERT_TRUE(JsonRead::IsNumber(value));
+        }
+        EXPECT_GE(JsonRead::ToFloat(value), c.min);
+        EXPECT_LE(JsonRead::ToFloat(value), c.max);
+    }
+}
+
+TEST(ShippedData, EveryLevelEndsAfterAWholeNumberOfAreasWithinItsMoonTime)
+{
+    const JsonFile moon = ReadDesign("./Stats/Stats_MoonTimer");
+    const float moonTime = JsonRead::Float(&moon.document, "TimerMax");
+    for (const Level& level : kLevels) {
+        SCOPED_TRACE(level.rules);
+        const Rules rules = RulesOf(level);
+        ASSERT_GE(rules.perArea, 1);
+        // Otherwise the count of waves at an area's end never equals the
+        // level's, and the level goes on area after area.
+        EXPECT_EQ(rules.perLevel % rules.perArea, 0);
+        EXPECT_GE(rules.perLevel, rules.perArea);
+        // Wave k spawns for (k - 1) + the reset time, each area rests first:
+        // that must leave at least half the clock for the fights and walks.
+        float timed = static_cast<float>(AreasOf(level)) * rules.restTimer;
+        for (int k = 1; k <= rules.perLevel; ++k) {
+            timed += static_cast<float>(k - 1) + rules.timerReset;
+        }
+        EXPECT_LE(timed, moonTime / 2.0f);
+    }
+    EXPECT_EQ(AreasOf(kLevels[0]), 2) << "level 1 is the short one";
+}
+
+TEST(ShippedData, TileObjectsCoverEveryAreaFromTheViewsTopLeftCorner)
+{
+    for (const Level& level : kLevels) {
+        SCOPED_TRACE(level.tiles);
+        const JsonFile file = ReadData(level.tiles);
+        ASSERT_TRUE(file.parsed);
+        const JsonValue* transform = TransformOf(file);
+        const float scale = JsonRead::Float(transform, "scale-x");
+        EXPECT_EQ(scale, 55.0f);
+        EXPECT_EQ(JsonRead::Float(transform, "scale-y"), scale);
+        const JsonValue* block = JsonRead::FindObject(&file.document, "Tilemap");
+        ASSERT_NE(block, nullptr);
+        const JsonValue* sheet = JsonRead::FindObject(block, "SpriteSource");
+        EXPECT_EQ(JsonRead::String(sheet, "FileName"), "./sprites/Ground.png");
+        EXPECT_EQ(JsonRead::TruncatedInt(sheet, "MaxRow"), 4);
+        EXPECT_EQ(JsonRead::TruncatedInt(sheet, "MaxCol"), 4);
+
+        // One area per 13 columns, one more area's worth for the view after
+        // the last move, and a column for the 7.5 units 13 tiles fall short
+        // of the view's width.
+        const int areas = AreasOf(level);
+        ASSERT_TRUE(JsonRead::IsInteger(JsonRead::Find(block, "Width")));
+        ASSERT_TRUE(JsonRead::IsInteger(JsonRead::Find(block, "Height")));
+        const int width = JsonRead::Integer(block, "Width");
+        const int height = JsonRead::Integer(block, "Height");
+        EXPECT_EQ(width, 13 * (areas + 1) + 1);
+        EXPECT_EQ(height, 9);
+
+        // Tile (0, 0) is centred on the position; its top-left corner is the view's.
+        const float tile = kTileSpan * scale;
+        const float left = JsonRead::Float(transform, "x") - tile / 2.0f;
+        const float top = JsonRead::Float(transform, "y") + tile / 2.0f;
+        EXPECT_FLOAT_EQ(left, kCameraX - kHalfViewW);
+        EXPECT_FLOAT_EQ(top, kCameraY + kHalfViewH);
+        EXPECT_LE(top - tile * static_cast<float>(height), kCameraY - kHalfViewH);
+        const float lastViewRight = kCameraX + kHalfViewW + static_cast<float>(areas) * kAreaTiles * tile;
+        EXPECT_GE(left + tile * static_cast<float>(width), lastViewRight);
+
+        // Every cell a look of this level's row of the ground sheet, varied.
+        const std::vector<const JsonValue*> rows = JsonRead::Elements(JsonRead::Find(block, "Data"));
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(height));
+        const int firstCell = 4 * (level.number - 1);
+        std::set<int> looks;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const std::vector<const JsonValue*> cells = JsonRead::Elements(rows[i]);
+            ASSERT_EQ(cells.size(), static_cast<std::size_t>(width)) << "row " << i;
+            for (std::size_t j = 0; j < cells.size(); ++j) {
+                ASSERT_TRUE(JsonRead::IsInteger(cells[j])) << i << ", " << j;
+                const int cell = JsonRead::ToInteger(cells[j]);
+                EXPECT_TRUE(cell >= firstCell && cell < firstCell + 4) << i << ", " << j << ": " << cell;
+                looks.insert(cell);
+            }
+        }
+        EXPECT_GE(looks.size(), 3u);
+    }
+}
+
+TEST(ShippedData, WalkingOffAnAreaLeavesThePlayerInsideTheNextView)
+{
+    // The walk-off needs the player's x - |scale x| at the view's right edge
+    // less one tile scale; the camera then moves 13 tiles. Within one frame's
+    // step of that threshold on either side the player must stand inside the
+    // new view, or the view clamp holds him outside it for good.
+    const JsonFile stats = ReadDesign("./Stats/Stats_Player");
+    const float step = JsonRead::Float(&stats.document, "MoveSpeed") / 60.0f;
+    const float playerHalf = std::abs(JsonRead::Float(TransformOf(ReadData("player")), "scale-x"));
+    ASSERT_GT(step, 0.0f);
+    for (const Level& level : kLevels) {
+        SCOPED_TRACE(level.tiles);
+        const float scale = JsonRead::Float(TransformOf(ReadData(level.tiles)), "scale-x");
+        const float threshold = kCameraX + kHalfViewW - scale + playerHalf;
+        const float nextCamera = kCameraX + scale * kTileSpan * kAreaTiles;
+        EXPECT_GE(threshold - step, nextCamera - kHalfViewW);
+        EXPECT_LE(threshold + step, nextCamera + kHalfViewW);
+    }
+}
+
+TEST(ShippedData, PlayerStartsInsideTheLevelViewClearOfTheScenery)
+{
+    // The level's first clamp runs before the player's first physics update,
+    // against a zero previous position: a start outside the box would put him
+    // at (0, 0, 0, 0) and keep him there.
+    const Vec4 start = PlayerStart();
+    EXPECT_GE(start.x, kCameraX - kHalfViewW);
+    EXPECT_LE(start.x, kCameraX + kHalfViewW);
+    EXPECT_GE(start.y, kCameraY - kHalfViewH);
+    EXPECT_LE(start.y, kCameraY + kHalfViewH - kTopMargin);
+    // Left of where rocks and trees land, and clear of their colliders: one
+    // that overlaps him sets him back every frame.
+    EXPECT_LT(start.x, kSceneryLeft);
+    const float radius = ColliderRadiusOf("player");
+    ASSERT_GT(radius, 0.0f);
+    EXPECT_LT(start.x + radius, kSceneryLeft - kSceneryReach);
+}
+
+TEST(ShippedData, EnemiesAreWhatTheirBehavioursAndSpawnersExpect)
+{
+    struct Case {
+        const char* object;
+        const char* behavior;
+        float scaleX;  // as the behaviours draw them
+        float scaleY;
+        bool physics;  // the behaviour moves it by its velocity
+    };
+    const Case cases[] = {
+        {"ENEMY_Dog", "dog", 100, 100, true},
+        {"eye_object", "eye", 100, -100, false},
+        {"ENEMY_HoC", "HoC", 260, 260, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        const JsonFile file = ReadData(c.object);
+        ASSERT_TRUE(file.parsed);
+        // A name sets no layer: without the tag the waves and the player's
+        // damage would not see it.
+        EXPECT_EQ(LayerOf(c.object), ObjectLayer::Enemy);
+        EXPECT_EQ(JsonRead::String(BehaviorOf(file), "Type"), c.behavior);
+        EXPECT_EQ(JsonRead::Float(TransformOf(file), "scale-x"), c.scaleX);
+        EXPECT_EQ(JsonRead::Float(TransformOf(file), "scale-y"), c.scaleY);
+        EXPECT_EQ(JsonRead::Has(&file.document, "Physics"), c.physics);
+        EXPECT_NE(JsonRead::FindObject(JsonRead::FindObject(&file.document, "Sprite"), "Animation"), nullptr);
+        // Sized to the creature: inside its quad, not a speck.
+        const float radius = ColliderRadiusOf(c.object);
+        EXPECT_GE(radius, 0.25f * c.scaleX);
+        EXPECT_LE(radius, 0.75f * c.scaleX);
+    }
+
+    // Level 4's boss stands in view, right of the player, with room to aim.
+    const JsonFile boss = ReadData("ENEMY_HoC");
+    const float x = JsonRead::Float(TransformOf(boss), "x");
+    const float y = JsonRead::Float(TransformOf(boss), "y");
+    const float half = 0.75f * JsonRead::Float(TransformOf(boss), "scale-x");
+    EXPECT_LE(x + half, kCameraX + kHalfViewW);
+    EXPECT_GE(y - half, kCameraY - kHalfViewH);
+    EXPECT_LE(y + half, kCameraY + kHalfViewH);
+    EXPECT_GT(x - ColliderRadiusOf("ENEMY_HoC"), PlayerStart().x + 400.0f);
+}
+
+TEST(ShippedData, LevelSheetsAreCutAndScaledAsTheArtIsDrawn)
+{
+    struct Case {
+        const char* object;
+        const char* image;
+        int rows;
+        int cols;
+        float aspect;  // |scale x| : |scale y| of the quad; 0 for a stretched bar
+        float scaleX;  // 0 where the size is free
+    };
+    const Case cases[] = {
+        {"tilemap", "./sprites/Ground.png", 4, 4, 1, 55},
+        {"tilemap2", "./sprites/Ground.png", 4, 4, 1, 55},
+        {"tilemap3", "./sprites/Ground.png", 4, 4, 1, 55},
+        {"tilemap4", "./sprites/Ground.png", 4, 4, 1, 55},
+        {"rock10", "./sprites/Rocks.png", 3, 3, 1, 64},
+        {"tree", "./sprites/Trees.png", 2, 3, 1, 176},
+        {"movinggrass1", "./sprites/Grass1.png", 1, 8, 1, 48},
+        {"movinggrass2", "./sprites/Grass2.png", 1, 8, 1, 48},
+        {"movinggrass3", "./sprites/Grass3.png", 1, 8, 1, 48},
+        {"ENEMY_Dog", "./sprites/Dog.png", 7, 10, 1, 100},
+        {"eye_object", "./sprites/Eye.png", 6, 10, 1, 100},
+        {"ENEMY_HoC", "./sprites/HoC.png", 1, 5, 1, 260},
+        {"UI_healthicon", "./ui/HealthIcon.png", 1, 1, 1, 0},
+        {"UI_shieldicon", "./ui/ShieldIcon.png", 1, 1, 1, 0},
+        {"UI_health", "./ui/HealthBar.png", 1, 1, 0, 0},
+        {"UI_shield", "./ui/ShieldBar.png", 1, 1, 0, 0},
+        {"UI_bardecor_health", "./ui/BarFrame_Health.png", 1, 1, 8, 0},
+        {"UI_bardecor_shield", "./ui/BarFrame_Shield.png", 1, 1, 8, 0},
+        {"UI_bardecor_orn_health", "./ui/BarOrnament_Health.png", 1, 1, 1, 0},
+        {"UI_bardecor_orn_shield", "./ui/BarOrnament_Shield.png", 1, 1, 1, 0},
+        {"UI_moontimer", "./ui/Moon.png", 1, 8, 1, 0},
+        {"UI_shop", "./ui/ShopBanner.png", 1, 1, 2, 0},
+        {"UI_MoveIndicator", "./ui/Arrow.png", 1, 1, 1, 0},
+        {"UI_lightspell_icon", "./ui/SpellIcons.png", 2, 4, 1, 0},
+        {"UI_electricspell_icon", "./ui/SpellIcons.png", 2, 4, 1, 0},
+        {"UI_firespell_icon", "./ui/SpellIcons.png", 2, 4, 1, 0},
+        {"UI_waterspell_icon", "./ui/SpellIcons.png", 2, 4, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        const JsonFile file = ReadData(c.object);
+        ASSERT_TRUE(file.parsed);
+        const JsonValue* sheet = SheetOf(file);
+        if (!sheet) {
+            sheet = JsonRead::FindObject(JsonRead::FindObject(&file.document, "Tilemap"), "SpriteSource");
+        }
+        EXPECT_EQ(JsonRead::String(sheet, "FileName"), c.image);
+        EXPECT_EQ(JsonRead::TruncatedInt(sheet, "MaxRow"), c.rows);
+        EXPECT_EQ(JsonRead::TruncatedInt(sheet, "MaxCol"), c.cols);
+        const float sx = std::abs(JsonRead::Float(TransformOf(file), "scale-x"));
+        const float sy = std::abs(JsonRead::Float(TransformOf(file), "scale-y"));
+        ASSERT_GT(sy, 0.0f);
+        if (c.aspect > 0.0f) {
+            EXPECT_NEAR(sx / sy, c.aspect, 1e-3f);
+        } else {
+            EXPECT_TRUE(sx / sy >= 8.0f && sx / sy <= 16.0f) << sx << " : " << sy;
+        }
+        if (c.scaleX > 0.0f) {
+            EXPECT_EQ(sx, c.scaleX);
+        }
+    }
+}
+
+TEST(ShippedData, HudSitsTopLeftInsideTheViewWithEachBarByItsIcon)
+{
+    for (const std::string& name : kHud) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(RenderLayerOf(name), ObjectLayer::UI);
+        const ClipBox box = UiBoxOf(name);
+        EXPECT_TRUE(box.InsideView());
+        EXPECT_LT(box.x, 0.0f);
+        EXPECT_GT(box.y, 0.0f);
+    }
+    struct Bar {
+        const char* bar;
+        const char* behavior;
+        const char* icon;
+        const char* frame;
+        const char* ornament;
+    };
+    const Bar bars[] = {
+        {"UI_health", "UI_Health", "UI_healthicon", "UI_bardecor_health", "UI_bardecor_orn_health"},
+        {"UI_shield", "UI_Shield", "UI_shieldicon", "UI_bardecor_shield", "UI_bardecor_orn_shield"},
+    };
+    for (const Bar& b : bars) {
+        SCOPED_TRACE(b.bar);
+        const JsonFile bar = ReadData(b.bar);
+        EXPECT_EQ(JsonRead::String(BehaviorOf(bar), "Type"), b.behavior);
+        EXPECT_EQ(BehaviorOf(ReadData(b.icon)), nullptr);
+        EXPECT_EQ(JsonRead::String(BehaviorOf(ReadData(b.frame)), "Type"), "UI_BarDecor");
+        EXPECT_EQ(JsonRead::String(BehaviorOf(ReadData(b.ornament)), "Type"), "UI_BarDecor");
+
+        // The file's scale x is the full bar's width; the bar sits where it
+        // follows its icon to (its left end at the icon's centre), so the
+        // first frame already shows it there.
+        const float fullWidth = JsonRead::Float(TransformOf(bar), "scale-x");
+        EXPECT_GT(fullWidth, 0.0f);
+        const ClipBox barBox = UiBoxOf(b.bar);
+        const ClipBox icon = UiBoxOf(b.icon);
+        EXPECT_NEAR(barBox.x, icon.x + fullWidth / 810.0f, 1e-3f);
+        EXPECT_FLOAT_EQ(barBox.y, icon.y);
+        // The frame has the full bar's width and centre, so its window
+        // matches a full bar; the ornament caps the bar on its row.
+        const ClipBox frame = UiBoxOf(b.frame);
+        EXPECT_FLOAT_EQ(frame.x, barBox.x);
+        EXPECT_FLOAT_EQ(frame.y, barBox.y);
+        EXPECT_FLOAT_EQ(frame.halfW, barBox.halfW);
+        EXPECT_FLOAT_EQ(UiBoxOf(b.ornament).y, barBox.y);
+    }
+}
+
+TEST(ShippedData, ObjectsTheLevelSetUpCreatesAreReadyToShow)
+{
+    for (const std::string& name : kMadeByTheLevel) {
+        EXPECT_EQ(RenderLayerOf(name), ObjectLayer::UI) << name;
+    }
+    // The banner waits off to the right and slides in when the level ends.
+    const JsonFile shop = ReadData("UI_shop");
+    EXPECT_EQ(BehaviorOf(shop), nullptr);
+    const ClipBox banner = UiBoxOf("UI_shop");
+    EXPECT_GT(banner.x - banner.halfW, 1.0f);
+    EXPECT_LE(std::abs(banner.y) + banner.halfH, 1.0f);
+
+    const JsonFile moon = ReadData("UI_moontimer");
+    EXPECT_EQ(JsonRead::String(BehaviorOf(moon), "Type"), "Moon");
+    EXPECT_EQ(JsonRead::TruncatedInt(JsonRead::FindObject(&moon.document, "Sprite"), "FrameIndex"), 0) << "a full moon";
+    EXPECT_TRUE(UiBoxOf("UI_moontimer").InsideView());
+
+    // Hidden until an area is cleared.
+    const JsonFile arrow = ReadData("UI_MoveIndicator");
+    EXPECT_EQ(JsonRead::String(BehaviorOf(arrow), "Type"), "UI_MoveIndicator");
+    const JsonValue* arrowSprite = JsonRead::FindObject(&arrow.document, "Sprite");
+    EXPECT_TRUE(JsonRead::Has(arrowSprite, "Alpha") && JsonRead::Float(arrowSprite, "Alpha") == 0.0f);
+    EXPECT_TRUE(UiBoxOf("UI_MoveIndicator").InsideView());
+
+    // "Element" is the icon's column of the sheet and its key (U, J, I, K).
+    const std::pair<const char*, int> icons[] = {
+        {"UI_lightspell_icon", 0}, {"UI_electricspell_icon", 1}, {"UI_firespell_icon", 2}, {"UI_waterspell_icon", 3}};
+    for (const auto& [name, element] : icons) {
+        SCOPED_TRACE(name);
+        const JsonFile icon = ReadData(name);
+        const JsonValue* behavior = BehaviorOf(icon);
+        EXPECT_EQ(JsonRead::String(behavior, "Type"), "SpellIcon");
+        ASSERT_TRUE(JsonRead::IsInteger(JsonRead::Find(behavior, "Element")));
+        EXPECT_EQ(JsonRead::Integer(behavior, "Element"), element);
+        EXPECT_EQ(JsonRead::TruncatedInt(JsonRead::FindObject(&icon.document, "Sprite"), "FrameIndex"), element);
+        EXPECT_TRUE(UiBoxOf(name).InsideView());
+    }
+}
+
+TEST(ShippedData, LevelEmittersHaveEveryLayerTintedPerLevel)
+{
+    const JsonFile green = ReadData("particleEmitter_greenLevel");
+    const JsonValue* greenLayers = JsonRead::FindObject(&green.document, "ParticleEmitter");
+    std::set<std::vector<std::string>> tints;
+    for (const Level& level : kLevels) {
+        SCOPED_TRACE(level.emitter);
+        const JsonFile file = ReadData(level.emitter);
+        ASSERT_TRUE(file.parsed);
+        const JsonValue* block = JsonRead::FindObject(&file.document, "ParticleEmitter");
+        ASSERT_TRUE(JsonRead::IsInteger(JsonRead::Find(block, "LayerCount")));
+        EXPECT_EQ(JsonRead::Integer(block, "LayerCount"), 31);
+        // The level places the previous scene's layers 3 to 5, not its own:
+        // these keep their file's place, the first area.
+        for (int n = 3; n <= 5; ++n) {
+            const JsonValue* layer = JsonRead::FindObject(block, std::to_string(n).c_str());
+            EXPECT_TRUE(JsonRead::Bool(layer, "IsActive")) << n;
+            EXPECT_EQ(JsonRead::Integer(layer, "LocX"), static_cast<int>(kCameraX)) << n;
+            EXPECT_EQ(JsonRead::Integer(layer, "LocY"), static_cast<int>(kCameraY)) << n;
+        }
+        // The mage's and the spells' effects look alike in every level.
+        for (int n = 8; n <= 24; ++n) {
+            const std::string key = std::to_string(n);
+            const JsonValue* layer = JsonRead::FindObject(block, key.c_str());
+            const JsonValue* greenLayer = JsonRead::FindObject(greenLayers, key.c_str());
+            ASSERT_TRUE(layer && greenLayer) << n;
+            EXPECT_TRUE(*layer == *greenLayer) << "layer " << n;
+        }
+        std::vector<std::string> tint;
+        for (int n : {0, 1, 3, 4, 5}) {
+            tint.push_back(JsonRead::String(JsonRead::FindObject(block, std::to_string(n).c_str()), "Image"));
+        }
+        tints.insert(tint);
+    }
+    EXPECT_EQ(tints.size(), std::size(kLevels)) << "two levels share one tint";
+}
+
+TEST(ShippedData, EveryLevelArchetypeIsPreloaded)
+{
+    const std::set<std::string> preloaded = Preloaded();
+    std::vector<std::string> archetypes = kMadeByTheLevel;
+    archetypes.insert(archetypes.end(), kMadeInPlay.begin(), kMadeInPlay.end());
+    for (const Level& level : kLevels) {
+        for (const std::string& name : MemberNamesOf(level.scene)) {
+            archetypes.push_back(name);
+        }
+    }
+    for (const std::string& name : archetypes) {
+        EXPECT_TRUE(preloaded.count(name)) << name;
+    }
 }
