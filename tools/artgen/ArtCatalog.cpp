@@ -1,5 +1,8 @@
 #include "ArtCatalog.h"
 
+#include "DogArt.h"
+#include "EyeArt.h"
+#include "HocArt.h"
 #include "MageArt.h"
 #include "OpeningArt.h"
 #include "SpellArt.h"
@@ -19,6 +22,9 @@ const std::vector<ArtImage>& ArtCatalog::Images()
         {"ui/Opening4.png", OpeningArt::Opening4},
         {"sprites/Mage.png", MageArt::Sheet},
         {"sprites/Spells.png", SpellArt::Sheet},
+        {"sprites/Dog.png", DogArt::Sheet},
+        {"sprites/Eye.png", EyeArt::Sheet},
+        {"sprites/HoC.png", HocArt::Sheet},
         {"particles/Particle_Light.png", SpellArt::LightParticle},
         {"particles/Particle_Fire.png", SpellArt::FireParticle},
         {"particles/Particle_Lightning.png", SpellArt::LightningParticle},
