@@ -33,6 +33,42 @@ Frame Frame::Child(double x, double y, double turn) const
     return Frame(At(x, y), angle + turn, scale, scale);
 }
 
+void FillPolygon(Canvas& c, const std::vector<Point>& corners, Color color)
+{
+    if (corners.size() < 3) return;
+    double minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const Point& p : corners) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    const int x0 = std::max(0, static_cast<int>(std::floor(minX)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
+    const int x1 = std::min(c.Width() - 1, static_cast<int>(std::ceil(maxX)));
+    const int y1 = std::min(c.Height() - 1, static_cast<int>(std::ceil(maxY)));
+    std::vector<double> crossings;
+    for (int y = y0; y <= y1; ++y) {
+        const double py = y;
+        crossings.clear();
+        // The same crossing test and arithmetic as Canvas::Polygon, so the
+        // same pixels come out.
+        for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+            const Point& a = corners[i];
+            const Point& b = corners[j];
+            if ((a.y > py) != (b.y > py)) crossings.push_back((b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x);
+        }
+        std::sort(crossings.begin(), crossings.end());
+        // A pixel is inside when an odd number of crossings lie right of it:
+        // from one crossing (included) to the next (excluded).
+        for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
+            const int from = std::max(x0, static_cast<int>(std::ceil(crossings[k])));
+            const int to = std::min(x1, static_cast<int>(std::ceil(crossings[k + 1])) - 1);
+            for (int x = from; x <= to; ++x) c.Blend(x, y, color);
+        }
+    }
+}
+
 std::vector<Point> EllipsePoints(Point centre, double rx, double ry, double angleDeg, int corners)
 {
     const Frame f(centre, angleDeg);
@@ -73,7 +109,7 @@ std::vector<Point> Capsule(Point a, Point b, double ra, double rb)
     return out;
 }
 
-void Strip(const ScaledPen& pen, const std::vector<Point>& points, double from, double to, Color color)
+void Strip(const Pen& pen, const std::vector<Point>& points, double from, double to, Color color)
 {
     if (points.empty()) return;
     const std::size_t last = points.size() - 1;

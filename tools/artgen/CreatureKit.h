@@ -34,6 +34,20 @@ private:
     double c = 1.0, s = 0.0;
 };
 
+// Fills a polygon with exactly the pixels Canvas::Polygon fills (even-odd on
+// pixel centres), row by row: the time grows with the rows and the pixels
+// filled instead of with the bounding box times the corners.
+void FillPolygon(Canvas& c, const std::vector<Point>& corners, Color color);
+
+// A ScaledPen whose polygons go through FillPolygon.
+struct Pen : ScaledPen {
+    void Polygon(std::vector<Point> points, Color col) const
+    {
+        for (Point& p : points) p = P(p.x, p.y);
+        FillPolygon(c, points, col);
+    }
+};
+
 // Corners of an ellipse of radii (rx, ry) around `centre`, turned by
 // angleDeg.
 std::vector<Point> EllipsePoints(Point centre, double rx, double ry, double angleDeg = 0.0, int corners = 36);
@@ -41,7 +55,7 @@ std::vector<Point> EllipsePoints(Point centre, double rx, double ry, double angl
 std::vector<Point> Capsule(Point a, Point b, double ra, double rb);
 // A tapering strip through the points, `from` thick at the first and `to`
 // at the last (radii), with round joints: a tail, a horn, a tendril.
-void Strip(const ScaledPen& pen, const std::vector<Point>& points, double from, double to, Color color);
+void Strip(const Pen& pen, const std::vector<Point>& points, double from, double to, Color color);
 // Points along a quadratic curve from a through the pull of b to c.
 std::vector<Point> Curve(Point a, Point b, Point c, int steps);
 

@@ -7,14 +7,13 @@
 #include "ArtMath.h"
 #include "CreatureKit.h"
 #include "Lcg.h"
-#include "ScaledPen.h"
 
 namespace {
 
 using CreatureKit::Capsule;
 using CreatureKit::EllipsePoints;
 using CreatureKit::Frame;
-using Pen = ScaledPen;
+using CreatureKit::Pen;
 
 constexpr int Scale = 2;   // drawn at twice the cell size and shrunk, for smooth edges
 constexpr int Margin = 2;  // clear pixels along each cell edge (nearest-texel sampling)
@@ -214,7 +213,7 @@ Canvas DrawCell(const Pose& pose)
 {
     const int size = DogArt::Cell * Scale;
     Canvas drawn(size, size);
-    DrawDog(Pen{drawn, Scale}, pose, {DogArt::BodyX + pose.shiftX, DogArt::BodyY});
+    DrawDog(Pen{{drawn, Scale}}, pose, {DogArt::BodyX + pose.shiftX, DogArt::BodyY});
 
     // Stand the lowest point (a paw, or the body once it lies down) on the
     // ground; the outline added next sits just below it.
@@ -232,7 +231,7 @@ Canvas DrawCell(const Pose& pose)
     if (pose.fade < 100) small.FadeTo(pose.fade);
     if (pose.ash > 0) {
         // Motes of what crumbled, drifting up from where the dog lay.
-        const Pen pen{small, 1};
+        const Pen pen{{small, 1}};
         Lcg random(0xA5u);
         for (int i = 0; i < 14; ++i) {
             const double x = 40 + random.Next(170);

@@ -6,14 +6,13 @@
 #include "ArtMath.h"
 #include "CreatureKit.h"
 #include "Lcg.h"
-#include "ScaledPen.h"
 
 namespace {
 
 using CreatureKit::Capsule;
 using CreatureKit::EllipsePoints;
 using CreatureKit::Frame;
-using Pen = ScaledPen;
+using CreatureKit::Pen;
 
 constexpr int Scale = 2;   // drawn at twice the cell size and shrunk, for smooth edges
 constexpr int Margin = 2;  // clear pixels along each cell edge (nearest-texel sampling)
@@ -211,7 +210,7 @@ Canvas DrawCell(const Pose& pose)
 {
     const int size = EyeArt::Cell * Scale;
     Canvas c(size, size);
-    const Pen pen{c, Scale};
+    const Pen pen{{c, Scale}};
     if (pose.burst < 0) {
         DrawEye(pen, pose);
     } else if (pose.burst > 0) {

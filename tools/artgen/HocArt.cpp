@@ -6,13 +6,12 @@
 
 #include "ArtMath.h"
 #include "CreatureKit.h"
-#include "ScaledPen.h"
 
 namespace {
 
 using CreatureKit::Capsule;
 using CreatureKit::EllipsePoints;
-using Pen = ScaledPen;
+using CreatureKit::Pen;
 
 constexpr int Scale = 2;   // drawn at twice the cell size and shrunk, for smooth edges
 constexpr int Margin = 2;  // clear pixels along each cell edge (nearest-texel sampling)
@@ -226,7 +225,7 @@ Canvas DrawCell(const Pose& pose)
 {
     const int size = HocArt::Cell * Scale;
     Canvas c(size, size);
-    const Pen pen{c, Scale};
+    const Pen pen{{c, Scale}};
     const double up = 5.0 * pose.breath;
 
     DrawWings(pen, up);
