@@ -246,6 +246,7 @@ TEST(EnemyPoses, DogRunsRightOnItsFeet)
     const EnemySheet& s = kEnemies[0];
     const Image sheet = Load(s.path);
     ASSERT_NE(sheet.pixels, nullptr);
+    int lowest = 0;
     for (int frame = s.loop.first; frame < s.loop.end; ++frame) {
         SCOPED_TRACE("cell " + std::to_string(frame));
         const Cell cell = CellOf(sheet, s, frame);
@@ -253,9 +254,12 @@ TEST(EnemyPoses, DogRunsRightOnItsFeet)
         ASSERT_GT(solid.count, 0);
         // Its ears are its highest point, ahead of the middle: the head leads.
         EXPECT_GT(solid.topX, s.cellSize / 2);
-        // Upright, paws near the cell's floor.
-        EXPECT_GT(solid.bottom, s.cellSize * 85 / 100);
+        // Upright: the paws hang in the lowest quarter even in mid-leap,
+        EXPECT_GT(solid.bottom, s.cellSize * 3 / 4);
+        lowest = std::max(lowest, solid.bottom);
     }
+    // and reach the floor when they land.
+    EXPECT_GT(lowest, s.cellSize * 9 / 10);
 }
 
 TEST(EnemyPoses, EyeFacesLeftAndIsStoredUpsideDown)

@@ -23,7 +23,7 @@ public:
     Point At(Point p) const { return At(p.x, p.y); }
     std::vector<Point> Map(const std::vector<Point>& local) const;
     // A part hinged at a local point, turned a further `turn` degrees; it
-    // keeps this frame's scale only when that scale is even.
+    // keeps this frame's scale only when that scale is the same on both axes.
     Frame Child(double x, double y, double turn) const;
     double Angle() const { return angle; }
 

@@ -39,7 +39,8 @@ struct Pose {
     double tilt = 0.0;     // body turned, positive nose down
     double shiftX = 0.0;   // body moved right, to keep a sprawled dog inside the cell
     double stretch = 0.0;  // spine: 1 stretched out, -1 gathered up
-    double lift = 0.0;     // lowest point this far above the ground
+    bool grounded = true;  // stand the lowest point on the ground (else the body keeps its height)
+    double lift = 0.0;     // grounded: lowest point this far above the ground; else: body raised
     Leg nearFront, farFront, nearBack, farBack;
     double head = 0.0;     // head turned on the neck, positive nose down
     double jaw = 10.0;     // mouth opening in degrees
@@ -216,11 +217,15 @@ Canvas DrawCell(const Pose& pose)
     DrawDog(Pen{{drawn, Scale}}, pose, {DogArt::BodyX + pose.shiftX, DogArt::BodyY});
 
     // Stand the lowest point (a paw, or the body once it lies down) on the
-    // ground; the outline added next sits just below it.
-    const int lowest = LowestSolidRow(drawn);
-    const int target = static_cast<int>((DogArt::GroundY - pose.lift) * Scale);
+    // ground; the outline added next sits just below it. The gallop instead
+    // keeps the body level and lets the paws leave the ground.
+    int shift = static_cast<int>(-pose.lift * Scale);
+    if (pose.grounded) {
+        const int lowest = LowestSolidRow(drawn);
+        shift = lowest < 0 ? 0 : static_cast<int>((DogArt::GroundY - pose.lift) * Scale) - lowest;
+    }
     Canvas c(size, size);
-    c.Paste(drawn, 0, lowest < 0 ? 0 : target - lowest);
+    c.Paste(drawn, 0, shift);
 
     if (pose.white > 0) c.Tint(Color{255, 255, 255, static_cast<std::uint8_t>(pose.white)});
     if (pose.red > 0) c.Tint(Color{255, 40, 36, static_cast<std::uint8_t>(pose.red)});
@@ -252,11 +257,12 @@ Canvas DrawCell(const Pose& pose)
 Pose Run(int i)
 {
     Pose p;
+    p.grounded = false;
     p.ears = 0.8;
     switch (i) {
     case 0:
         p.stretch = 1.0;
-        p.lift = 10.0;
+        p.lift = 6.0;
         p.nearFront = {55, 70, 88};
         p.farFront = {38, 50, 70};
         p.nearBack = {-42, -66, -88};
@@ -266,6 +272,7 @@ Pose Run(int i)
         break;
     case 1:
         p.stretch = 0.3;
+        p.lift = 7.0;
         p.tilt = 4.0;
         p.nearFront = {14, 6, 18};
         p.farFront = {36, 52, 72};
@@ -277,7 +284,7 @@ Pose Run(int i)
         break;
     case 2:
         p.stretch = -1.0;
-        p.lift = 3.0;
+        p.lift = 1.0;
         p.tilt = -2.0;
         p.nearFront = {-30, -26, -50};
         p.farFront = {-8, 4, -14};
@@ -288,6 +295,7 @@ Pose Run(int i)
         break;
     default:
         p.stretch = -0.2;
+        p.lift = 5.0;
         p.tilt = -5.0;
         p.nearFront = {-22, -34, -70};
         p.farFront = {12, 34, 64};

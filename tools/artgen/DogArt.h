@@ -12,7 +12,8 @@ inline constexpr int Columns = 10;
 inline constexpr int Rows = 7;
 
 // Where the paws stand and the middle of the body, in cell pixels from the
-// cell's top-left.
+// cell's top-left; the gallop holds the body within a few pixels of BodyY
+// and lifts the paws off the ground in its stretched-out cell.
 inline constexpr int GroundY = 232;
 inline constexpr int BodyX = 128;
 inline constexpr int BodyY = 150;

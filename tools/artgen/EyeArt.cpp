@@ -1,6 +1,7 @@
 #include "EyeArt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "ArtMath.h"
