@@ -2,6 +2,9 @@
 
 #include "GroundArt.h"
 #include "HudArt.h"
+#include "DogArt.h"
+#include "EyeArt.h"
+#include "HocArt.h"
 #include "MageArt.h"
 #include "OpeningArt.h"
 #include "SceneryArt.h"
@@ -40,6 +43,9 @@ const std::vector<ArtImage>& ArtCatalog::Images()
         {"ui/ShopBanner.png", HudArt::ShopBanner},
         {"ui/Arrow.png", HudArt::Arrow},
         {"ui/SpellIcons.png", HudArt::SpellIcons},
+        {"sprites/Dog.png", DogArt::Sheet},
+        {"sprites/Eye.png", EyeArt::Sheet},
+        {"sprites/HoC.png", HocArt::Sheet},
         {"particles/Particle_Light.png", SpellArt::LightParticle},
         {"particles/Particle_Fire.png", SpellArt::FireParticle},
         {"particles/Particle_Lightning.png", SpellArt::LightningParticle},
