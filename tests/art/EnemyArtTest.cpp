@@ -144,7 +144,7 @@ Cell CellOf(const Image& image, const EnemySheet& s, int frame)
 
 const EnemySheet kEnemies[] = {
     {"sprites/Dog.png", 10, 7, 256, {"Run", 0, 4}, {"Hit", 34, 39}, {"Death", 54, 68}, true, false},
-    {"sprites/Eye.png", 10, 6, 256, {"Fly", 0, 7}, {"Hit", 30, 35}, {"Death", 45, 59}, true, true},
+    {"sprites/Eye.png", 15, 4, 256, {"Fly", 0, 7}, {"Hit", 30, 35}, {"Death", 45, 59}, true, true},
     {"sprites/HoC.png", 5, 1, 640, {"Idle", 0, 4}, {"Hit", 4, 5}, {"Death", 0, 0}, false, false},
 };
 

@@ -140,42 +140,24 @@ SceneReference* LevelScene(SceneManager& manager)
     return dynamic_cast<SceneReference*>(manager.current);
 }
 
-// Holds D to walk off a cleared area; when the mage has stopped moving (a
-// rock or a tree in the way) also holds S or W for a moment to go round it.
+// Walks off a cleared area the way a player who knows the level does: first
+// straight down into the lane along the bottom of the view, below where any
+// rock or tree can reach, then right along it.
 class WalkOffDriver {
 public:
-    void Frame(bool walk, const Vec4& playerAt, const Camera& camera)
+    static constexpr float kLaneY = -720.0f;  // the view's bottom edge is at -740
+
+    void Frame(bool walk, const Vec4& playerAt)
     {
-        Set('D', walk);
-        if (!walk) {
-            Set('S', false);
-            Set('W', false);
-            stuckFrames = 0;
-            detour = 0;
-            lastX = playerAt.x;
-            return;
-        }
-        if (detour > 0) {
-            --detour;
-        } else {
-            stuckFrames = playerAt.x <= lastX + 0.5f ? stuckFrames + 1 : 0;
-            if (stuckFrames >= 4) {
-                detour = 25;
-                stuckFrames = 0;
-                // Round the obstacle on the side with more room.
-                goDown = playerAt.y > camera.position.y - camera.height / 4.0f;
-            }
-        }
-        Set('S', detour > 0 && goDown);
-        Set('W', detour > 0 && !goDown);
-        lastX = playerAt.x;
+        const bool aboveLane = playerAt.y > kLaneY + 4.0f;
+        Set('S', walk && aboveLane);
+        Set('D', walk && !aboveLane);
     }
 
     void ReleaseAll()
     {
-        for (const int key : {'D', 'S', 'W'}) {
-            Set(key, false);
-        }
+        Set('S', false);
+        Set('D', false);
     }
 
 private:
@@ -189,10 +171,6 @@ private:
     }
 
     std::map<int, bool> heldKeys;
-    float lastX = 0.0f;
-    int stuckFrames = 0;
-    int detour = 0;
-    bool goDown = true;
 };
 
 // Runs the shipped game from its start into level 1 and on, as `options` say.
@@ -328,7 +306,7 @@ LevelRecord RunLevel(const RunOptions& options)
         }
 
         const bool walk = playerTransform && level->waves && level->waves->areaCleared;
-        driver.Frame(walk, playerTransform ? playerTransform->position() : Vec4{}, camera);
+        driver.Frame(walk, playerTransform ? playerTransform->position() : Vec4{});
     };
     engine->RunLoop(loop);
     driver.ReleaseAll();

@@ -994,8 +994,8 @@ TEST(ShippedData, TileObjectsCoverEveryAreaFromTheViewsTopLeftCorner)
         const JsonValue* block = JsonRead::FindObject(&file.document, "Tilemap");
         ASSERT_NE(block, nullptr);
         const JsonValue* sheet = JsonRead::FindObject(block, "SpriteSource");
-        EXPECT_EQ(JsonRead::String(sheet, "FileName"), "./sprites/Ground.png");
-        EXPECT_EQ(JsonRead::TruncatedInt(sheet, "MaxRow"), 4);
+        EXPECT_EQ(JsonRead::String(sheet, "FileName"), "./sprites/Ground" + std::to_string(level.number) + ".png");
+        EXPECT_EQ(JsonRead::TruncatedInt(sheet, "MaxRow"), 1);
         EXPECT_EQ(JsonRead::TruncatedInt(sheet, "MaxCol"), 4);
 
         // One area per 13 columns, one more area's worth for the view after
@@ -1019,10 +1019,9 @@ TEST(ShippedData, TileObjectsCoverEveryAreaFromTheViewsTopLeftCorner)
         const float lastViewRight = kCameraX + kHalfViewW + static_cast<float>(areas) * kAreaTiles * tile;
         EXPECT_GE(left + tile * static_cast<float>(width), lastViewRight);
 
-        // Every cell a look of this level's row of the ground sheet, varied.
+        // Every cell one of the four tiles of this level's ground, varied.
         const std::vector<const JsonValue*> rows = JsonRead::Elements(JsonRead::Find(block, "Data"));
         ASSERT_EQ(rows.size(), static_cast<std::size_t>(height));
-        const int firstCell = 4 * (level.number - 1);
         std::set<int> looks;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const std::vector<const JsonValue*> cells = JsonRead::Elements(rows[i]);
@@ -1030,7 +1029,7 @@ TEST(ShippedData, TileObjectsCoverEveryAreaFromTheViewsTopLeftCorner)
             for (std::size_t j = 0; j < cells.size(); ++j) {
                 ASSERT_TRUE(JsonRead::IsInteger(cells[j])) << i << ", " << j;
                 const int cell = JsonRead::ToInteger(cells[j]);
-                EXPECT_TRUE(cell >= firstCell && cell < firstCell + 4) << i << ", " << j << ": " << cell;
+                EXPECT_TRUE(cell >= 0 && cell < 4) << i << ", " << j << ": " << cell;
                 looks.insert(cell);
             }
         }
@@ -1130,17 +1129,17 @@ TEST(ShippedData, LevelSheetsAreCutAndScaledAsTheArtIsDrawn)
         float scaleX;  // 0 where the size is free
     };
     const Case cases[] = {
-        {"tilemap", "./sprites/Ground.png", 4, 4, 1, 55},
-        {"tilemap2", "./sprites/Ground.png", 4, 4, 1, 55},
-        {"tilemap3", "./sprites/Ground.png", 4, 4, 1, 55},
-        {"tilemap4", "./sprites/Ground.png", 4, 4, 1, 55},
+        {"tilemap", "./sprites/Ground1.png", 1, 4, 1, 55},
+        {"tilemap2", "./sprites/Ground2.png", 1, 4, 1, 55},
+        {"tilemap3", "./sprites/Ground3.png", 1, 4, 1, 55},
+        {"tilemap4", "./sprites/Ground4.png", 1, 4, 1, 55},
         {"rock10", "./sprites/Rocks.png", 3, 3, 1, 64},
         {"tree", "./sprites/Trees.png", 2, 3, 1, 176},
         {"movinggrass1", "./sprites/Grass1.png", 1, 8, 1, 48},
         {"movinggrass2", "./sprites/Grass2.png", 1, 8, 1, 48},
         {"movinggrass3", "./sprites/Grass3.png", 1, 8, 1, 48},
         {"ENEMY_Dog", "./sprites/Dog.png", 7, 10, 1, 100},
-        {"eye_object", "./sprites/Eye.png", 6, 10, 1, 100},
+        {"eye_object", "./sprites/Eye.png", 4, 15, 1, 100},
         {"ENEMY_HoC", "./sprites/HoC.png", 1, 5, 1, 260},
         {"UI_healthicon", "./ui/HealthIcon.png", 1, 1, 1, 0},
         {"UI_shieldicon", "./ui/ShieldIcon.png", 1, 1, 1, 0},

@@ -2,15 +2,15 @@
 
 #include "Canvas.h"
 
-// The flying eye's sheet: 10 columns by 6 rows of square cells, numbered
+// The flying eye's sheet: 15 columns by 4 rows of square cells, numbered
 // row by row from the top-left. The eye faces left, and every cell is stored
 // upside down: the game draws the eye with a negative y scale, which turns
 // it right way up (and a negative x scale as well to face right).
 namespace EyeArt {
 
 inline constexpr int Cell = 256;
-inline constexpr int Columns = 10;
-inline constexpr int Rows = 6;
+inline constexpr int Columns = 15;
+inline constexpr int Rows = 4;
 
 // The middle of the eyeball, in cell pixels from the top-left of the cell as
 // the game shows it (right way up). As stored, the row is Cell - 1 - BallY.

@@ -165,7 +165,7 @@ void Ashen(const ScaledPen& pen, Lcg& random, int variant)
 
 // Bands close together: the pattern shared by every tile repeats across the
 // map, so it stays faint; the decorations, different per tile, carry the look.
-const Look looks[GroundArt::Rows] = {
+const Look looks[GroundArt::Levels] = {
     {{{72, 126, 52}, {78, 133, 55}, {84, 140, 59}, {91, 147, 63}}, 11u, Meadow},
     {{{208, 222, 241}, {214, 228, 245}, {220, 233, 248}, {227, 239, 251}}, 23u, Frost},
     {{{72, 52, 104}, {78, 57, 111}, {84, 62, 118}, {91, 67, 125}}, 37u, Dusk},
@@ -204,13 +204,16 @@ Canvas DrawTile(const Look& look, int variant)
     return tile;
 }
 
-} // namespace
-
-Canvas GroundArt::Sheet()
+Canvas LevelSheet(int level)
 {
-    Canvas sheet(Columns * Tile, Rows * Tile);
-    for (int r = 0; r < Rows; ++r) {
-        for (int c = 0; c < Columns; ++c) sheet.Paste(DrawTile(looks[r], c), c * Tile, r * Tile);
-    }
+    Canvas sheet(GroundArt::Columns * GroundArt::Tile, GroundArt::Tile);
+    for (int c = 0; c < GroundArt::Columns; ++c) sheet.Paste(DrawTile(looks[level - 1], c), c * GroundArt::Tile, 0);
     return sheet;
 }
+
+} // namespace
+
+Canvas GroundArt::Level1Sheet() { return LevelSheet(1); }
+Canvas GroundArt::Level2Sheet() { return LevelSheet(2); }
+Canvas GroundArt::Level3Sheet() { return LevelSheet(3); }
+Canvas GroundArt::Level4Sheet() { return LevelSheet(4); }

@@ -7,12 +7,17 @@ namespace GroundArt {
 
 inline constexpr int Tile = 144;  // a tile object of scale 55 covers 82.5 world units, about 147 window pixels
 inline constexpr int Columns = 4;
-inline constexpr int Rows = 4;
+inline constexpr int Levels = 4;
 
-// 4 rows by 4 columns. Row r is the ground of level r + 1: green meadow,
-// frosty blue, purple dusk, dark final ground. The four tiles of a row share
-// their edge pixels' pattern, so any of them may sit beside any other; only
-// the middle of a tile differs.
-Canvas Sheet();
+// One sheet per level, 1 row by 4 columns: green meadow, frosty blue, purple
+// dusk, dark final ground. The four tiles of a sheet share their edge pixels'
+// pattern, so any of them may sit beside any other; only the middle of a tile
+// differs. The levels are separate images because a sampled tile edge may
+// land one pixel into the sheet's neighbouring row, which must be the same
+// ground (the texture mirrors at its own edges).
+Canvas Level1Sheet();
+Canvas Level2Sheet();
+Canvas Level3Sheet();
+Canvas Level4Sheet();
 
 } // namespace GroundArt
