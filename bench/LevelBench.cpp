@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "Behavior.h"
 #include "Camera.h"
 #include "CircleCollider.h"
 #include "EnemyWaves.h"
@@ -174,28 +175,42 @@ void BM_LevelCollisionFlat(benchmark::State& state)
     std::vector<float> xs;
     std::vector<float> ys;
     std::vector<float> rs;
-    for (const GameObject* object : run->objects->objects) {
+    std::vector<GameObject*> owners;
+    for (GameObject* object : run->objects->objects) {
         const auto* circle = object->GetComponent<CircleCollider>(ComponentType::Collider);
         const auto* transform = object->GetComponent<Transform>(ComponentType::Transform);
         if (circle && transform) {
             xs.push_back(transform->position().x + circle->offset().x);
             ys.push_back(transform->position().y + circle->offset().y);
             rs.push_back(circle->radius());
+            owners.push_back(object);
         }
     }
     const std::size_t n = xs.size();
     long touching = 0;
     for (auto _ : state) {
+        touching = 0;
         for (std::size_t i = 0; i < n; ++i) {
             for (std::size_t j = i + 1; j < n; ++j) {
                 const float dx = xs[i] - xs[j];
                 const float dy = ys[i] - ys[j];
-                touching += std::sqrt(dx * dx + dy * dy) <= rs[i] + rs[j] ? 1 : 0;
+                if (std::sqrt(dx * dx + dy * dy) <= rs[i] + rs[j]) {
+                    // What any pass must do for a touching pair: find the two
+                    // behaviours and tell them.
+                    ++touching;
+                    if (auto* b = owners[i]->GetComponent<Behavior>(ComponentType::Behavior)) {
+                        b->OnCollision(owners[j]);
+                    }
+                    if (auto* b = owners[j]->GetComponent<Behavior>(ComponentType::Behavior)) {
+                        b->OnCollision(owners[i]);
+                    }
+                }
             }
         }
         benchmark::DoNotOptimize(touching);
     }
     state.counters["circles"] = static_cast<double>(n);
+    state.counters["touching"] = static_cast<double>(touching);
 }
 
 }  // namespace

@@ -175,8 +175,8 @@ void CreateObjectCached(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(ObjectManagerUpdate)->Arg(100)->Arg(1000)->Arg(5000);
-BENCHMARK(CollisionPass<NullBehavior>)->Name("CollisionPass")->Arg(100)->Arg(1000)->Arg(5000);
-BENCHMARK(CollisionBaseline<NullBehavior>)->Name("CollisionBaseline")->Arg(100)->Arg(1000)->Arg(5000);
+BENCHMARK(CollisionPass<NullBehavior>)->Name("CollisionPass")->Arg(56)->Arg(100)->Arg(1000)->Arg(5000);
+BENCHMARK(CollisionBaseline<NullBehavior>)->Name("CollisionBaseline")->Arg(56)->Arg(100)->Arg(1000)->Arg(5000);
 BENCHMARK(CollisionPass<NudgeBehavior>)->Name("CollisionPassMoving")->Arg(1000)->Arg(5000);
 BENCHMARK(CollisionBaseline<NudgeBehavior>)->Name("CollisionBaselineMoving")->Arg(1000)->Arg(5000);
 BENCHMARK(CreateObjectFirstRead);
