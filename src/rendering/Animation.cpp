@@ -72,3 +72,13 @@ void Animation::Update(float dt)
     }
     delay += frameDuration;
 }
+
+void Animation::Play(int start, int end, int first, bool loop)
+{
+    frameStart = start;
+    frameEnd = end;
+    frameIndex = first;
+    running = true;
+    looping = loop;
+    finished = false;
+}

@@ -16,6 +16,10 @@ public:
 
     // Fills the fields from the root's "Sprite"."Animation" block, if any.
     void Read(const JsonValue& root);
+    // Runs the cells [start, end) from `first`. Clears `finished`, which told
+    // of the animation played before: read after the start, it would end the
+    // new one at once.
+    void Play(int start, int end, int first, bool loop);
 
     int frameIndex = 0;
     int frameCount = 0;

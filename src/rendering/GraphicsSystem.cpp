@@ -45,6 +45,7 @@ GraphicsSystem* instance = nullptr;
 // Set once the first system has shut down; later instances stay closed.
 bool shutDown = false;
 GraphicsSystem::StartupFaults injectedFaults;
+std::optional<int> injectedFramebufferWidth;
 
 constexpr float kClearRed = 0.1f;
 constexpr float kClearGreen = 0.1f;
@@ -181,6 +182,24 @@ GraphicsSystem* GraphicsSystem::GetInstance()
 void GraphicsSystem::InjectStartupFaults(const StartupFaults& faults)
 {
     injectedFaults = faults;
+}
+
+void GraphicsSystem::InjectFramebufferWidth(std::optional<int> width)
+{
+    injectedFramebufferWidth = width;
+}
+
+int GraphicsSystem::FramebufferWidth() const
+{
+    if (injectedFramebufferWidth) {
+        return *injectedFramebufferWidth;
+    }
+    int width = 0;
+    int height = 0;
+    if (window) {
+        glfwGetFramebufferSize(window, &width, &height);
+    }
+    return width;
 }
 
 GLFWmonitor* GraphicsSystem::PrimaryMonitor()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,9 @@ public:
         bool noPrimaryMonitor = false;
     };
     static void InjectStartupFaults(const StartupFaults& faults);
+    // Stands in a framebuffer width for the window's, as a minimised window
+    // (0) or none would give; an empty value reads the window again.
+    static void InjectFramebufferWidth(std::optional<int> width);
 
     ~GraphicsSystem() override;
 
@@ -59,6 +63,8 @@ public:
     void InitWithoutWindow();
     // Hides the system cursor over the window; nothing without a window.
     void HideCursor();
+    // The framebuffer's width in pixels; 0 without a window.
+    int FramebufferWidth() const;
     // True when start-up left a window, GL entry points, camera and layers.
     bool IsReady() const;
 

@@ -198,3 +198,18 @@ TEST(Animation, IntegerKeysAreNotConvertedFromReals)
     EXPECT_EQ(animation.frameEnd, 0);
     EXPECT_EQ(animation.frameStart, 0);
 }
+
+TEST(Animation, PlayingANewRangeForgetsThatTheOldOneJustEnded)
+{
+    Animated a = Looping1119();
+    a.animation->frameIndex = 18;
+    a.animation->Update(0.016f);
+    ASSERT_TRUE(a.animation->finished);
+    a.animation->Play(54, 68, 54, false);
+    EXPECT_FALSE(a.animation->finished);
+    EXPECT_EQ(a.animation->frameStart, 54);
+    EXPECT_EQ(a.animation->frameEnd, 68);
+    EXPECT_EQ(a.animation->frameIndex, 54);
+    EXPECT_TRUE(a.animation->running);
+    EXPECT_FALSE(a.animation->looping);
+}
