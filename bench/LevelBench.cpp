@@ -5,84 +5,35 @@
 // Xvfb with a 1920x1080 screen; vsync is off for the measurement.
 #include <benchmark/benchmark.h>
 
-#include <GLFW/glfw3.h>
-
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "Behavior.h"
 #include "Camera.h"
 #include "CircleCollider.h"
-#include "EnemyWaves.h"
-#include "Engine.h"
 #include "GameObject.h"
 #include "GameObjectManager.h"
 #include "GraphicsSystem.h"
-#include "ObjectLayer.h"
-#include "SceneManager.h"
-#include "SceneReference.h"
-#include "ShippedGame.h"
-#include "Spawner.h"
-#include "TempGameTree.h"
+#include "RunningLevel.h"
 #include "Transform.h"
 
 namespace {
 
-constexpr std::int64_t kSixtiethOfASecond = 1'000'000'000 / 60;
 constexpr int kLevel1 = 8;
 constexpr int kEnemies = 50;
 
-// The game, started once for all cases and left in level 1 under load.
-struct LoadedLevel {
-    std::unique_ptr<TempGameTree> tree;
-    Engine* engine = nullptr;
-    GameObjectManager* objects = nullptr;
-    std::int64_t now = 0;
-    int colliders = 0;
-
-    LoadedLevel()
+// Level 1 under load, made once for all cases.
+struct LoadedLevel : RunningLevel {
+    LoadedLevel() : RunningLevel(kLevel1)
     {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) {
+        if (!Ready()) {
             return;
-        }
-        tree = std::make_unique<TempGameTree>();
-        CopyShippedGame(*tree);
-        Engine* game = Engine::GetInstance();
-        game->Init();
-        auto* manager = game->GetSystem<SceneManager>(SystemType::SceneManager);
-        objects = game->GetSystem<GameObjectManager>(SystemType::GameObjectManager);
-        GraphicsSystem* graphics = GraphicsSystem::GetInstance();
-        if (!manager || !objects || !graphics->IsReady()) {
-            game->Shutdown();
-            return;
-        }
-        engine = game;
-        glfwSwapInterval(0);
-        // Into level 1 and through its fade-in.
-        Frames(1);
-        manager->RequestScene(kLevel1);
-        for (int i = 0; i < 60 * 10 && (!manager->current || manager->current->index != kLevel1 || manager->fadingIn);
-             ++i) {
-            Frames(1);
-        }
-        auto* level = dynamic_cast<SceneReference*>(manager->current);
-        if (!level || !level->waves) {
-            std::printf("level 1 did not start\n");
-            return;
-        }
-        // The waves stop where they are, so the count stays at what is placed here.
-        level->waves->active = false;
-        for (Spawner* spawner : level->waves->spawners) {
-            spawner->active = false;
         }
         Frames(2);
         // Dogs and eyes in a grid over the right three quarters of the view.
-        const Camera& camera = *graphics->camera;
+        const Camera& camera = *GraphicsSystem::GetInstance()->camera;
         for (int i = 0; i < kEnemies; ++i) {
             GameObject* enemy = objects->CreateObject(i % 2 ? "eye_object" : "ENEMY_Dog");
             auto* transform = enemy ? enemy->GetComponent<Transform>(ComponentType::Transform) : nullptr;
@@ -94,35 +45,11 @@ struct LoadedLevel {
             transform->SetPosition({x, y, 0.0f, 1.0f});
         }
         Frames(30);
-        for (const GameObject* object : objects->objects) {
-            colliders += object->GetComponent<CircleCollider>(ComponentType::Collider) ? 1 : 0;
-        }
-        int w = 0;
-        int h = 0;
-        glfwGetFramebufferSize(graphics->window, &w, &h);
-        std::printf("framebuffer %dx%d, %zu live objects, %d circles, %d enemies\n", w, h, objects->objects.size(),
-                    colliders, LiveEnemies());
+        colliders = Circles();
+        std::printf("%zu live objects, %d circles, %d enemies\n", objects->objects.size(), colliders, LiveEnemies());
     }
 
-    bool Ready() const { return engine != nullptr; }
-
-    // Whole frames of the real loop, each 1/60 s of game time.
-    void Frames(int n)
-    {
-        FrameLoopOptions options;
-        options.clock = [this] { return now += kSixtiethOfASecond; };
-        options.frameLimit = n;
-        engine->RunLoop(options);
-    }
-
-    int LiveEnemies() const
-    {
-        int n = 0;
-        for (const GameObject* object : objects->objects) {
-            n += object->layer == ObjectLayer::Enemy && !object->destroyed ? 1 : 0;
-        }
-        return n;
-    }
+    int colliders = 0;
 };
 
 std::unique_ptr<LoadedLevel> level;
@@ -228,9 +155,6 @@ int main(int argc, char** argv)
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (level && level->engine) {
-        level->engine->Shutdown();
-    }
     level.reset();
     return 0;
 }
