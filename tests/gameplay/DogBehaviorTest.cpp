@@ -4,16 +4,13 @@
 
 #include <algorithm>
 #include <cfenv>
-#include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "AkCallRecorder.h"
 #include "Animation.h"
-#include "CircleCollider.h"
 #include "EmitterTestData.h"
+#include "EnemyTestWorld.h"
 #include "Engine.h"
 #include "GameObject.h"
 #include "GameObjectManager.h"
@@ -22,18 +19,15 @@
 #include "ParticleEmitter.h"
 #include "Physics.h"
 #include "Random.h"
-#include "Spell.h"
 #include "SpellType.h"
-#include "Sprite.h"
 #include "TempGameTree.h"
 #include "Transform.h"
 
-using namespace emitter_test;
+using emitter_test::Parse;
 
 namespace {
 
-// Powers of two, so timers and steps add up exactly.
-constexpr float kDt = 0.125f;
+constexpr float kDt = EnemyTestWorld::kDt;
 constexpr float kSpeed = 128.0f;  // 16 units a frame
 constexpr float kFar = 5000.0f;
 
@@ -54,31 +48,6 @@ std::string DogFile(bool withAnimation = true)
 
 constexpr const char* kDogStats = R"({"Health": 4, "Speed": 128, "Damage": 2})";
 
-// Slow spells of damage 2, living long enough for any case.
-constexpr const char* kSpellFile = R"({"Tag": "SPELL", "Transform": {"scale-x": 20, "scale-y": 20},
-    "Physics": {"x": 0, "y": 0},
-    "Sprite": {"SpriteSource": {"FileName": "spells.png", "MaxRow": 4, "MaxCol": 8},
-               "Animation": {"FrameDuration": 0.125, "IsRunning": true, "IsLooping": true}},
-    "Collider": {"Type": "Circle"}, "Behavior": {"Type": "Spell"}})";
-constexpr const char* kSpellStats = R"({"Light": {"Speed": 8, "Damage": 2, "LifeTimer": 10},
-    "Fire": {"Speed": 8, "Damage": 2, "LifeTimer": 10}, "Lightning": {"Speed": 8, "Damage": 2, "LifeTimer": 10},
-    "Water": {"Speed": 8, "Damage": 2, "LifeTimer": 10}})";
-
-// A level emitter as the shipped ones set up the enemy layers: 6 and 7 wait
-// for a burst, the auras 25 to 27 spawn only when fed, up to 3 particles.
-std::string EmitterFile(int layerCount)
-{
-    std::map<int, Keys> overrides;
-    for (const int burst : {6, 7}) {
-        overrides[burst] = {{"IsActive", "true"}, {"ParticleRate", "-1"}, {"ParticleRateCounter", "-1"}};
-    }
-    for (const int aura : {25, 26, 27}) {
-        overrides[aura] = {{"IsActive", "true"}, {"ParticlesPerUpdate", "0"}, {"ParticleLimit", "3"}};
-    }
-    const Keys idle = With(DeterministicLayer(), {{"IsActive", "false"}, {"ParticleRateCounter", "-1"}});
-    return EmitterDocument(layerCount, idle, overrides);
-}
-
 const std::string kDeathCue = "SoundEngine::PostEvent(0x67D68D22, 0)";
 
 class DogTest : public testing::Test {
@@ -88,78 +57,15 @@ protected:
         DogSpeed = 150.0f;
         DogWalkAnimStart = true;
         DogDeathCueArmed = true;
-        SpellStatsRead = false;
-        SpellStats = {};
-        SpellDamageBonus = 0;
-        FrameDeltaTime = kDt;
         tree.Write("data/ENEMY_Dog.json", DogFile());
         tree.Write("data/design/Stats/Stats_Dog.json", kDogStats);
-        tree.Write("data/Spell.json", kSpellFile);
-        tree.Write("data/design/Stats/Stats_Spells.json", kSpellStats);
-        tree.Write("data/particleEmitter_greenLevel.json", EmitterFile(28));
-        AkCallRecorder::Start();
-        NewWorld();
+        world.Reset();
     }
-    void TearDown() override
-    {
-        AkCallRecorder::Stop();
-        AkCallRecorder::Clear();
-        SceneEmitter = nullptr;
-        GraphicsSystem::InjectFramebufferWidth(std::nullopt);
-        objects.reset();
-    }
-
-    // A fresh object manager with the level emitter as its first object, so
-    // cases of a table do not see each other. The old one shuts down as at
-    // exit, so a dog still dying gives its cue back.
-    void NewWorld(bool withEmitter = true)
-    {
-        SceneEmitter = nullptr;
-        if (objects) {
-            (*objects)->Shutdown();
-        }
-        objects.reset();
-        things.clear();
-        GraphicsSystem::GetInstance()->InitWithoutWindow();
-        objects.emplace();
-        if (withEmitter) {
-            (*objects)->CreateObject("particleEmitter_greenLevel");
-        }
-        AkCallRecorder::Clear();
-    }
-
-    GameObjectManager& Objects() { return **objects; }
-
-    // A live object of that name and layer: a Transform and, when radius > 0, a circle.
-    GameObject* Thing(const std::string& name, Vec4 at, int layer = ObjectLayer::Gameplay, float radius = 20.0f)
-    {
-        auto object = std::make_unique<GameObject>(name);
-        object->layer = layer;
-        auto transform = std::make_unique<Transform>();
-        transform->SetPosition(at);
-        transform->previousPosition = at;
-        object->AddComponent(std::move(transform));
-        if (radius > 0.0f) {
-            auto circle = std::make_unique<CircleCollider>();
-            circle->SetRadius(radius);
-            object->AddComponent(std::move(circle));
-        }
-        things.push_back(std::move(object));
-        Objects().AddObject(things.back().get());
-        return things.back().get();
-    }
-    GameObject* Player(Vec4 at, float radius = 0.0f) { return Thing("player", at, ObjectLayer::Player, radius); }
 
     DogBehavior* Dog(Vec4 at, const std::string& name = "ENEMY_Dog")
     {
-        GameObject* object = Objects().CreateObject(name);
-        if (!object) {
-            return nullptr;
-        }
-        auto* transform = object->GetComponent<Transform>(ComponentType::Transform);
-        transform->SetPosition(at);
-        transform->previousPosition = at;
-        return object->GetComponent<DogBehavior>(ComponentType::Behavior);
+        GameObject* object = world.Create(name, at);
+        return object ? object->GetComponent<DogBehavior>(ComponentType::Behavior) : nullptr;
     }
     // A dog that skips the wait and runs no re-aim for a long while.
     DogBehavior* ChasingDog(Vec4 at, Vec4 velocity = {})
@@ -171,33 +77,6 @@ protected:
         return dog;
     }
 
-    // A real spell of that kind cast at `at`, flying right.
-    Spell* CastAt(int kind, Vec4 at)
-    {
-        auto origin = std::make_unique<GameObject>("origin");
-        auto transform = std::make_unique<Transform>();
-        transform->SetPosition(at);
-        transform->facing = {1, 0, 0, 0};
-        origin->AddComponent(std::move(transform));
-        things.push_back(std::move(origin));
-        Spell caster(things.back().get(), kind);
-        return caster.Cast();
-    }
-
-    void Frame(float dt = kDt) { Objects().Update(dt); }
-    void Frames(int n, float dt = kDt)
-    {
-        for (int i = 0; i < n; ++i) {
-            Frame(dt);
-        }
-    }
-
-    bool Live(const DogBehavior* dog) const
-    {
-        const auto& list = (*objects)->objects;
-        return std::find(list.begin(), list.end(), dog->owner) != list.end();
-    }
-
     static Transform& TransformOf(const DogBehavior* dog)
     {
         return *dog->owner->GetComponent<Transform>(ComponentType::Transform);
@@ -207,22 +86,11 @@ protected:
     {
         return dog->owner->GetComponent<Animation>(ComponentType::Animation);
     }
-    static EmitterLayer& Layer(int n) { return SceneEmitter->layers[static_cast<std::size_t>(n)]; }
-
-    static std::vector<std::string> Posted()
-    {
-        std::vector<std::string> posted;
-        for (const std::string& call : AkCallRecorder::Calls()) {
-            if (call.starts_with("SoundEngine::PostEvent")) {
-                posted.push_back(call);
-            }
-        }
-        return posted;
-    }
+    static EmitterLayer& Layer(int n) { return EnemyTestWorld::Layer(n); }
+    static std::vector<std::string> Posted() { return EnemyTestWorld::Posted(); }
 
     TempGameTree tree;
-    std::vector<std::unique_ptr<GameObject>> things;
-    std::optional<ScopedSystem<GameObjectManager>> objects;
+    EnemyTestWorld world{tree};
 };
 
 }  // namespace
@@ -234,8 +102,8 @@ TEST_F(DogTest, FactoryReadsTheStatsFileAndDrawsOneElementThatClonesShare)
     SeedRand(1234);
     const int drawn = Rand() % 4;
     SeedRand(1234);
-    Objects().LoadArchetype("ENEMY_Dog");
-    const GameObject* archetype = Objects().FindArchetype("ENEMY_Dog");
+    world.Objects().LoadArchetype("ENEMY_Dog");
+    const GameObject* archetype = world.Objects().FindArchetype("ENEMY_Dog");
     ASSERT_NE(archetype, nullptr);
     const auto* read = archetype->GetComponent<DogBehavior>(ComponentType::Behavior);
     ASSERT_NE(read, nullptr);
@@ -296,7 +164,7 @@ TEST_F(DogTest, WaitsChasesInReAimedLegsFlashesAndDies)
 {
     // The player up and to the right, out of reach; two Light hits of 2 on
     // health 4, cast onto the dog after frames 20 and 34.
-    Player({600, 200, 0, 1});
+    world.Player({600, 200, 0, 1});
     DogBehavior* dog = Dog({0, 0, 0, 1});
     ASSERT_NE(dog, nullptr);
     dog->element = 1;
@@ -334,10 +202,10 @@ TEST_F(DogTest, WaitsChasesInReAimedLegsFlashesAndDies)
     int frame = 0;
     for (const Row& row : rows) {
         while (frame < row.frame) {
-            Frame();
+            world.Frame();
             ++frame;
             if (frame == 20 || frame == 34) {
-                ASSERT_NE(CastAt(SpellType::Light, TransformOf(dog).position()), nullptr);
+                ASSERT_NE(world.CastAt(SpellType::Light, TransformOf(dog).position()), nullptr);
             }
         }
         SCOPED_TRACE("frame " + std::to_string(frame));
@@ -355,11 +223,11 @@ TEST_F(DogTest, WaitsChasesInReAimedLegsFlashesAndDies)
     }
     EXPECT_EQ(AnimationOf(dog)->frameCount, 5);
     EXPECT_FALSE(AnimationOf(dog)->looping);
-    Frame();  // 50: the death animation ends
+    world.Frame();  // 50: the death animation ends
     EXPECT_TRUE(dog->owner->destroyed);
     EXPECT_TRUE(DogDeathCueArmed);
-    Frame();
-    EXPECT_FALSE(Live(dog));
+    world.Frame();
+    EXPECT_FALSE(world.Live(dog->owner));
     EXPECT_EQ(Posted(), std::vector<std::string>{kDeathCue});
 }
 
@@ -385,15 +253,15 @@ TEST_F(DogTest, ReAimSetsEachAxisOnItsOwn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        NewWorld();
+        world.Reset();
         const Vec4 player{1000, 300, 0, 1};
-        Player(player);
+        world.Player(player);
         // Placed so that this frame's physics step lands it at the offset.
         const Vec4 velocity{8, 8, 0, 0};
         DogBehavior* dog = ChasingDog(player + c.offset - velocity * c.dt, velocity);
         dog->chaseTimer = 0.0f;
         dog->pauseTimer = 0.25f;
-        Frame(c.dt);
+        world.Frame(c.dt);
         EXPECT_EQ(PhysicsOf(dog).velocity, (Vec4{c.vx, c.vy, 0, 0}));
         EXPECT_EQ(dog->chaseTimer, 1.0f);
         EXPECT_EQ(dog->pauseTimer, 0.75f);
@@ -427,18 +295,18 @@ TEST_F(DogTest, CollisionCases)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        NewWorld();
+        world.Reset();
         DogBehavior* dog = ChasingDog({0, 0, 0, 1}, c.velocity);
         if (std::string(c.other) == "player") {
-            Player(c.otherAt, 20.0f);
+            world.Player(c.otherAt, 20.0f);
         } else {
-            Player({kFar, 0, 0, 1});
-            Thing(c.other, c.otherAt, c.otherLayer);
+            world.Player({kFar, 0, 0, 1});
+            world.Thing(c.other, c.otherAt, c.otherLayer);
         }
         if (c.dying) {
             dog->owner->layer = -1;
         }
-        Frame();
+        world.Frame();
         EXPECT_EQ(TransformOf(dog).position().x, c.x);
         EXPECT_EQ(dog->nextState, c.nextState);
         EXPECT_EQ(dog->health, 4);
@@ -446,11 +314,11 @@ TEST_F(DogTest, CollisionCases)
 
     // Two dogs at one x: the one told first steps right, the other then
     // finds it on its right and steps left, so they part.
-    NewWorld();
-    Player({kFar, 0, 0, 1});
+    world.Reset();
+    world.Player({kFar, 0, 0, 1});
     DogBehavior* first = ChasingDog({0, 0, 0, 1});
     DogBehavior* second = ChasingDog({0, 40, 0, 1});
-    Frame();
+    world.Frame();
     EXPECT_EQ(TransformOf(first).position().x, 1.0f);
     EXPECT_EQ(TransformOf(second).position().x, -1.0f);
 }
@@ -467,16 +335,16 @@ TEST_F(DogTest, RealSpellsHurtByElement)
     for (int kind = SpellType::Light; kind <= SpellType::Water; ++kind) {
         for (int element = 0; element < 4; ++element) {
             SCOPED_TRACE("spell " + std::to_string(kind) + " on dog " + std::to_string(element));
-            NewWorld();
-            Player({kFar, 0, 0, 1});
+            world.Reset();
+            world.Player({kFar, 0, 0, 1});
             DogBehavior* dog = ChasingDog({0, 0, 0, 1});
             dog->element = element;
-            Frame();
-            ASSERT_NE(CastAt(kind, {0, 0, 0, 1}), nullptr);
-            Frame();  // the pass
+            world.Frame();
+            ASSERT_NE(world.CastAt(kind, {0, 0, 0, 1}), nullptr);
+            world.Frame();  // the pass
             const int health = 4 - kLost[kind][element];
             EXPECT_EQ(dog->health, health);
-            Frame();  // the state it asked for
+            world.Frame();  // the state it asked for
             const int state = health == 4 ? DogState::Chase : health > 0 ? DogState::Hit : DogState::Death;
             EXPECT_EQ(dog->state, state);
             EXPECT_EQ(dog->owner->layer, health == 0 ? -1 : ObjectLayer::Enemy);
@@ -489,11 +357,11 @@ TEST_F(DogTest, RealSpellsHurtByElement)
 
 TEST_F(DogTest, OneRunStartServesOneDogAndAFurtherHitRestartsTheFlash)
 {
-    Player({kFar, 0, 0, 1});
+    world.Player({kFar, 0, 0, 1});
     DogBehavior* first = Dog({0, 0, 0, 1});
     DogBehavior* second = Dog({0, 200, 0, 1});
     second->health = 10;
-    Frames(9);
+    world.Frames(9);
     ASSERT_EQ(first->state, DogState::Chase);
     ASSERT_EQ(second->state, DogState::Chase);
     EXPECT_EQ(AnimationOf(first)->frameStart, 0);
@@ -501,21 +369,21 @@ TEST_F(DogTest, OneRunStartServesOneDogAndAFurtherHitRestartsTheFlash)
     EXPECT_EQ(AnimationOf(second)->frameStart, 10);
     EXPECT_FALSE(DogWalkAnimStart);
 
-    ASSERT_NE(CastAt(SpellType::Light, TransformOf(second).position()), nullptr);
-    Frames(4);  // the pass, Hit entered, two cells of the flash
+    ASSERT_NE(world.CastAt(SpellType::Light, TransformOf(second).position()), nullptr);
+    world.Frames(4);  // the pass, Hit entered, two cells of the flash
     ASSERT_EQ(second->state, DogState::Hit);
     EXPECT_EQ(AnimationOf(second)->frameIndex, 36);
-    ASSERT_NE(CastAt(SpellType::Light, TransformOf(second).position()), nullptr);
-    Frames(2);  // the pass, then the flash from its first cell
+    ASSERT_NE(world.CastAt(SpellType::Light, TransformOf(second).position()), nullptr);
+    world.Frames(2);  // the pass, then the flash from its first cell
     EXPECT_EQ(second->state, DogState::Hit);
     EXPECT_EQ(second->health, 6);
     EXPECT_EQ(AnimationOf(second)->frameIndex, 34);
 
-    Frames(5);  // the flash's end sets the shared flag again
+    world.Frames(5);  // the flash's end sets the shared flag again
     ASSERT_EQ(second->nextState, DogState::Chase);
     ASSERT_TRUE(DogWalkAnimStart);
     AnimationOf(first)->frameIndex = 1;
-    Frame();
+    world.Frame();
     // The first dog, updated first, restarts its run; the second chases on
     // with the flash still looping.
     EXPECT_EQ(AnimationOf(first)->frameIndex, 0);
@@ -527,23 +395,23 @@ TEST_F(DogTest, OneRunStartServesOneDogAndAFurtherHitRestartsTheFlash)
 
 TEST_F(DogTest, DeathCueWaitsForTheLastDeathToEnd)
 {
-    Player({kFar, 0, 0, 1});
+    world.Player({kFar, 0, 0, 1});
     DogBehavior* first = ChasingDog({0, 0, 0, 1});
     DogBehavior* second = ChasingDog({0, 300, 0, 1});
     first->health = second->health = 1;
-    Frame();
-    ASSERT_NE(CastAt(SpellType::Light, {0, 0, 0, 1}), nullptr);
-    Frames(2);  // the pass, then Death with its cue
+    world.Frame();
+    ASSERT_NE(world.CastAt(SpellType::Light, {0, 0, 0, 1}), nullptr);
+    world.Frames(2);  // the pass, then Death with its cue
     ASSERT_EQ(first->state, DogState::Death);
     EXPECT_EQ(Posted().size(), 1u);
-    ASSERT_NE(CastAt(SpellType::Light, {0, 300, 0, 1}), nullptr);
-    Frames(2);
+    ASSERT_NE(world.CastAt(SpellType::Light, {0, 300, 0, 1}), nullptr);
+    world.Frames(2);
     ASSERT_EQ(second->state, DogState::Death);
     EXPECT_EQ(Posted().size(), 1u);  // the first death still holds the cue
-    Frames(11);                       // the first death's 14th frame
+    world.Frames(11);                       // the first death's 14th frame
     EXPECT_FALSE(first->owner->destroyed);
     EXPECT_EQ(Posted().size(), 1u);
-    Frame();
+    world.Frame();
     // Its end hands the cue on, and the dying second dog, told later in the
     // same frame, takes it.
     EXPECT_TRUE(first->owner->destroyed);
@@ -554,20 +422,20 @@ TEST_F(DogTest, DeathCueWaitsForTheLastDeathToEnd)
 TEST_F(DogTest, EveryStatsReadSetsTheSpeedOfAllDogs)
 {
     tree.Write("data/design/Stats/Stats_Dog.json", R"({"Health": 4})");
-    Objects().LoadArchetype("ENEMY_Dog");
+    world.Objects().LoadArchetype("ENEMY_Dog");
     EXPECT_EQ(DogSpeed, 150.0f);  // missing from every read so far
 
     tree.Write("data/ENEMY_Hound.json", DogFile());
     tree.Write("data/design/Stats/Stats_Dog.json", R"({"Speed": 64})");
-    Objects().LoadArchetype("ENEMY_Hound");
+    world.Objects().LoadArchetype("ENEMY_Hound");
     EXPECT_EQ(DogSpeed, 64.0f);
 
     // A dog of the first file re-aims at the speed the second read left.
     const Vec4 player{1000, 0, 0, 1};
-    Player(player);
+    world.Player(player);
     DogBehavior* dog = ChasingDog({0, 0, 0, 1});
     dog->chaseTimer = 0.0f;
-    Frame();
+    world.Frame();
     EXPECT_EQ(PhysicsOf(dog).velocity, (Vec4{64, 0, 0, 0}));
 }
 
@@ -582,12 +450,12 @@ TEST_F(DogTest, AurasByElementAndBurstsOfTheHitAndTheDeath)
     const Case cases[] = {{0, -1}, {1, 25}, {2, 27}, {3, 26}};
     for (const Case& c : cases) {
         SCOPED_TRACE("element " + std::to_string(c.element));
-        NewWorld();
-        Player({kFar, 0, 0, 1});
+        world.Reset();
+        world.Player({kFar, 0, 0, 1});
         DogBehavior* dog = ChasingDog({40, 20, 0, 1});
         dog->element = c.element;
         for (int frame = 1; frame <= 4; ++frame) {
-            Frame();
+            world.Frame();
             for (const int layer : {25, 26, 27}) {
                 // A particle a frame while the layer is below its limit of 3.
                 const std::size_t expected = layer == c.auraLayer ? std::min(frame, 3) : 0;
@@ -601,33 +469,33 @@ TEST_F(DogTest, AurasByElementAndBurstsOfTheHitAndTheDeath)
     }
 
     // Layer 7 fires on every frame of the flash, 6 and 7 once more at death.
-    NewWorld();
-    Player({kFar, 0, 0, 1});
+    world.Reset();
+    world.Player({kFar, 0, 0, 1});
     DogBehavior* dog = ChasingDog({40, 20, 0, 1});
     dog->element = 0;
-    Frame();
-    ASSERT_NE(CastAt(SpellType::Light, {40, 20, 0, 1}), nullptr);
-    Frames(2);  // the pass, then the first Hit frame
+    world.Frame();
+    ASSERT_NE(world.CastAt(SpellType::Light, {40, 20, 0, 1}), nullptr);
+    world.Frames(2);  // the pass, then the first Hit frame
     ASSERT_EQ(dog->state, DogState::Hit);
     EXPECT_EQ(Layer(7).particleRateCounter, 0);
     EXPECT_EQ(Layer(7).location, TransformOf(dog).position());
     EXPECT_TRUE(Layer(7).particles.empty());
-    Frames(5);  // the flash's last frame
+    world.Frames(5);  // the flash's last frame
     ASSERT_EQ(dog->state, DogState::Hit);
     EXPECT_EQ(Layer(7).particles.size(), 5u);
     EXPECT_TRUE(Layer(6).particles.empty());
-    Frame();  // back to the chase: the last burst spawns, none is asked for
+    world.Frame();  // back to the chase: the last burst spawns, none is asked for
     ASSERT_EQ(dog->state, DogState::Chase);
     EXPECT_EQ(Layer(7).particles.size(), 6u);
     EXPECT_EQ(Layer(7).particleRateCounter, -1);
 
     TransformOf(dog).SetPosition({90, 20, 0, 1});
-    ASSERT_NE(CastAt(SpellType::Light, {90, 20, 0, 1}), nullptr);
-    Frames(2);
+    ASSERT_NE(world.CastAt(SpellType::Light, {90, 20, 0, 1}), nullptr);
+    world.Frames(2);
     ASSERT_EQ(dog->state, DogState::Death);
     EXPECT_EQ(Layer(6).location, (Vec4{90, 20, 0, 1}));
     EXPECT_EQ(Layer(7).location, (Vec4{90, 20, 0, 1}));
-    Frames(3);
+    world.Frames(3);
     EXPECT_EQ(Layer(6).particles.size(), 1u);
     EXPECT_EQ(Layer(7).particles.size(), 7u);
 }
@@ -636,15 +504,15 @@ TEST_F(DogTest, EmittersWithoutTheLayersAreLeftAlone)
 {
     for (const int count : {8, 5}) {
         SCOPED_TRACE(std::to_string(count) + " layers");
-        tree.Write("data/particleEmitter_greenLevel.json", EmitterFile(count));
-        NewWorld();
-        Player({kFar, 0, 0, 1});
+        tree.Write("data/particleEmitter_greenLevel.json", EnemyTestWorld::EmitterFile(count));
+        world.Reset();
+        world.Player({kFar, 0, 0, 1});
         DogBehavior* dog = ChasingDog({0, 0, 0, 1});
         dog->element = 1;
         dog->health = 1;
-        Frame();
-        ASSERT_NE(CastAt(SpellType::Light, {0, 0, 0, 1}), nullptr);
-        Frames(17);
+        world.Frame();
+        ASSERT_NE(world.CastAt(SpellType::Light, {0, 0, 0, 1}), nullptr);
+        world.Frames(17);
         EXPECT_TRUE(dog->owner->destroyed);
         EXPECT_EQ(SceneEmitter->layers.size(), static_cast<std::size_t>(count));
         EXPECT_EQ(Layer(count - 1).particles.size(), count == 8 ? 1u : 0u);
@@ -671,26 +539,26 @@ TEST_F(DogTest, OnlyTheLeftBoundWraps)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        NewWorld();
+        world.Reset();
         GraphicsSystem::GetInstance()->camera->position.x = 100.0f;
         GraphicsSystem::InjectFramebufferWidth(c.width);
-        Player({kFar, 0, 0, 1});
+        world.Player({kFar, 0, 0, 1});
         DogBehavior* dog = ChasingDog({c.x, 0, 0, 1});
-        Frame(c.dt);
+        world.Frame(c.dt);
         EXPECT_EQ(TransformOf(dog).position().x, c.after);
     }
 }
 
 TEST_F(DogTest, WithoutAPlayerTimersStandAndPhysicsMovesOn)
 {
-    GameObject* player = Player({1000, 0, 0, 1});
+    GameObject* player = world.Player({1000, 0, 0, 1});
     DogBehavior* dog = ChasingDog({0, 0, 0, 1}, {kSpeed, 0, 0, 0});
     dog->chaseTimer = 0.5f;
-    Frame();
+    world.Frame();
     ASSERT_TRUE(dog->playerOnRight);
     player->destroyed = true;
     for (int frame = 0; frame < 3; ++frame) {
-        Frame();
+        world.Frame();
         EXPECT_EQ(TransformOf(dog).scale.x, 100.0f);  // the flag of the last update with a player
     }
     EXPECT_EQ(dog->chaseTimer, 0.375f);
@@ -698,17 +566,17 @@ TEST_F(DogTest, WithoutAPlayerTimersStandAndPhysicsMovesOn)
 
     // A new pause-time dog waits for a player to begin its pause.
     DogBehavior* waiting = Dog({0, 100, 0, 1});
-    Frames(3);
+    world.Frames(3);
     EXPECT_EQ(waiting->state, DogState::Enter);
     EXPECT_EQ(waiting->nextState, DogState::Enter);
 
     // Paused with a player: faces left from the second paused frame on.
-    Player({1000, 0, 0, 1});
-    Frame();
+    world.Player({1000, 0, 0, 1});
+    world.Frame();
     EXPECT_EQ(waiting->nextState, DogState::Pause);
-    Frame(0.0f);
+    world.Frame(0.0f);
     EXPECT_EQ(TransformOf(dog).scale.x, 100.0f);
-    Frame(0.0f);
+    world.Frame(0.0f);
     EXPECT_EQ(TransformOf(dog).scale.x, -100.0f);
     EXPECT_EQ(TransformOf(waiting).scale.x, -100.0f);
     EXPECT_EQ(dog->chaseTimer, 0.25f);
@@ -721,14 +589,14 @@ TEST_F(DogTest, NoDirectionTakesNoNotANumberPath)
 {
     // Only circles and no emitter here, so nothing else in the frame makes
     // an invalid operation that would hide one of the dog's.
-    NewWorld(false);
-    Player({300, 300, 0, 1}, 20.0f);
+    world.Reset(false);
+    world.Player({300, 300, 0, 1}, 20.0f);
     DogBehavior* onPlayer = ChasingDog({300, 300, 0, 1});
     DogBehavior* paused = ChasingDog({-500, -500, 0, 1});
     onPlayer->chaseTimer = paused->chaseTimer = 0.0f;
     onPlayer->playerOnRight = paused->playerOnRight = true;
     std::feclearexcept(FE_ALL_EXCEPT);
-    Frame(0.0f);
+    world.Frame(0.0f);
     EXPECT_FALSE(std::fetestexcept(FE_INVALID));
     EXPECT_FALSE(onPlayer->playerOnRight);
     EXPECT_FALSE(paused->playerOnRight);
@@ -737,7 +605,7 @@ TEST_F(DogTest, NoDirectionTakesNoNotANumberPath)
     TransformOf(onPlayer).SetPosition({300, 300, 0, 1});
     onPlayer->chaseTimer = 0.0f;
     std::feclearexcept(FE_ALL_EXCEPT);
-    Frame();
+    world.Frame();
     EXPECT_FALSE(std::fetestexcept(FE_INVALID));
     EXPECT_EQ(PhysicsOf(onPlayer).velocity, (Vec4{0, 0, 0, 0}));
 }
@@ -745,12 +613,12 @@ TEST_F(DogTest, NoDirectionTakesNoNotANumberPath)
 TEST_F(DogTest, CuesNeedNoAudioSystem)
 {
     ASSERT_EQ(Engine::GetInstance()->GetSystem(SystemType::AudioSystem), nullptr);
-    Player({kFar, 0, 0, 1});
+    world.Player({kFar, 0, 0, 1});
     DogBehavior* dog = ChasingDog({0, 0, 0, 1});
     dog->health = 1;
-    Frame();
-    ASSERT_NE(CastAt(SpellType::Light, {0, 0, 0, 1}), nullptr);
-    Frames(2);
+    world.Frame();
+    ASSERT_NE(world.CastAt(SpellType::Light, {0, 0, 0, 1}), nullptr);
+    world.Frames(2);
     EXPECT_EQ(dog->audioSystem, nullptr);
     EXPECT_EQ(Posted(), std::vector<std::string>{kDeathCue});
 }
@@ -759,66 +627,65 @@ TEST_F(DogTest, HitAndDeathEndWithoutARunningAnimation)
 {
     // Without an Animation the flash and the death end on their first frame.
     tree.Write("data/ENEMY_Dog.json", DogFile(false));
-    NewWorld();
-    Player({kFar, 0, 0, 1});
+    world.Reset();
+    world.Player({kFar, 0, 0, 1});
     DogBehavior* bare = ChasingDog({0, 0, 0, 1});
-    Frame();
-    ASSERT_NE(CastAt(SpellType::Light, {0, 0, 0, 1}), nullptr);
-    Frames(2);
+    world.Frame();
+    ASSERT_NE(world.CastAt(SpellType::Light, {0, 0, 0, 1}), nullptr);
+    world.Frames(2);
     EXPECT_EQ(bare->state, DogState::Hit);
     EXPECT_EQ(bare->nextState, DogState::Chase);
-    Frame();
+    world.Frame();
     EXPECT_EQ(bare->state, DogState::Chase);
-    ASSERT_NE(CastAt(SpellType::Light, TransformOf(bare).position()), nullptr);
-    Frames(2);
+    ASSERT_NE(world.CastAt(SpellType::Light, TransformOf(bare).position()), nullptr);
+    world.Frames(2);
     EXPECT_EQ(bare->state, DogState::Death);
     EXPECT_TRUE(bare->owner->destroyed);
     EXPECT_TRUE(DogDeathCueArmed);
 
     // A death that ends while there is no player: the dog goes once a player is back.
     tree.Write("data/ENEMY_Dog.json", DogFile());
-    NewWorld();
-    GameObject* player = Player({kFar, 0, 0, 1});
+    world.Reset();
+    GameObject* player = world.Player({kFar, 0, 0, 1});
     DogBehavior* dog = ChasingDog({0, 0, 0, 1});
     dog->health = 1;
-    Frame();
-    ASSERT_NE(CastAt(SpellType::Light, {0, 0, 0, 1}), nullptr);
-    Frames(2);
+    world.Frame();
+    ASSERT_NE(world.CastAt(SpellType::Light, {0, 0, 0, 1}), nullptr);
+    world.Frames(2);
     ASSERT_EQ(dog->state, DogState::Death);
     player->destroyed = true;
-    Frames(20);
+    world.Frames(20);
     EXPECT_FALSE(AnimationOf(dog)->running);
     EXPECT_FALSE(dog->owner->destroyed);
-    Player({kFar, 0, 0, 1});
-    Frame();
+    world.Player({kFar, 0, 0, 1});
+    world.Frame();
     EXPECT_TRUE(dog->owner->destroyed);
 }
 
 TEST_F(DogTest, DogRemovedWhileDyingGivesTheCueBack)
 {
-    Player({kFar, 0, 0, 1});
+    world.Player({kFar, 0, 0, 1});
     DogBehavior* first = ChasingDog({0, 0, 0, 1});
     DogBehavior* second = ChasingDog({0, 300, 0, 1});
     first->health = second->health = 1;
-    Frame();
-    ASSERT_NE(CastAt(SpellType::Light, {0, 0, 0, 1}), nullptr);
-    Frames(3);
+    world.Frame();
+    ASSERT_NE(world.CastAt(SpellType::Light, {0, 0, 0, 1}), nullptr);
+    world.Frames(3);
     ASSERT_EQ(Posted().size(), 1u);
     first->owner->destroyed = true;  // as a scene change leaves it
-    Frame();
-    ASSERT_FALSE(Live(first));
+    world.Frame();
+    ASSERT_FALSE(world.Live(first->owner));
     EXPECT_TRUE(DogDeathCueArmed);
-    ASSERT_NE(CastAt(SpellType::Light, {0, 300, 0, 1}), nullptr);
-    Frames(2);
+    ASSERT_NE(world.CastAt(SpellType::Light, {0, 300, 0, 1}), nullptr);
+    world.Frames(2);
     EXPECT_EQ(Posted(), (std::vector<std::string>{kDeathCue, kDeathCue}));
 }
 
 TEST_F(DogTest, PlayerWithoutTransformIsNoPlayer)
 {
-    things.push_back(std::make_unique<GameObject>("player"));
-    Objects().AddObject(things.back().get());
+    world.BarePlayer();
     DogBehavior* dog = Dog({0, 0, 0, 1});
-    Frames(3);
+    world.Frames(3);
     EXPECT_EQ(dog->state, DogState::Enter);
     EXPECT_EQ(dog->nextState, DogState::Enter);
     EXPECT_EQ(dog->pauseTimer, 0.75f);
@@ -826,15 +693,15 @@ TEST_F(DogTest, PlayerWithoutTransformIsNoPlayer)
 
 TEST_F(DogTest, DeathOnTheUpdateTheRunLoopWrapsIsStillAnimated)
 {
-    Player({kFar, 0, 0, 1});
+    world.Player({kFar, 0, 0, 1});
     DogBehavior* dog = ChasingDog({0, 0, 0, 1});
     dog->health = 1;
-    Frames(2);
-    ASSERT_NE(CastAt(SpellType::Light, {0, 0, 0, 1}), nullptr);
-    Frame();  // the pass asks for Death
+    world.Frames(2);
+    ASSERT_NE(world.CastAt(SpellType::Light, {0, 0, 0, 1}), nullptr);
+    world.Frame();  // the pass asks for Death
     Animation& animation = *AnimationOf(dog);
     animation.frameIndex = 3;  // the run loop's last cell: the next step wraps
-    Frame();
+    world.Frame();
     ASSERT_EQ(dog->state, DogState::Death);
     EXPECT_FALSE(dog->owner->destroyed);
     EXPECT_EQ(animation.frameIndex, 54);
