@@ -564,7 +564,7 @@ TEST_F(DogTest, WithoutAPlayerTimersStandAndPhysicsMovesOn)
     EXPECT_EQ(dog->chaseTimer, 0.375f);
     EXPECT_EQ(TransformOf(dog).position().x, 64.0f);
 
-    // A new pause-time dog waits for a player to begin its pause.
+    // A dog made now enters, but waits for a player to begin its pause.
     DogBehavior* waiting = Dog({0, 100, 0, 1});
     world.Frames(3);
     EXPECT_EQ(waiting->state, DogState::Enter);
