@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "Behavior.h"
+#include "DogBehavior.h"
+#include "EyeBehavior.h"
 #include "GameObject.h"
 #include "PlayerBehavior.h"
 #include "Spawner.h"
@@ -32,6 +34,13 @@ std::unique_ptr<Behavior> CreatePlayer(const JsonValue&)
     return player;
 }
 
+std::unique_ptr<Behavior> CreateDog(const JsonValue&)
+{
+    auto dog = std::make_unique<DogBehavior>();  // states -1 / -1 / 4
+    dog->OnFileRead();  // its stats, then its element: every clone shares both
+    return dog;
+}
+
 std::unique_ptr<Behavior> CreateSpell(const JsonValue&)
 {
     return std::make_unique<Spell>();  // states 0 / -1 / 0, nothing to cast yet
@@ -56,6 +65,8 @@ constexpr BehaviorRow kBehaviorRows[] = {
     {"UI_BarDecor", &Create<UIBarDecor>},
     {"Moon", &Create<UIMoonTimerBehavior>},
     {"Spawner", &Create<Spawner>},
+    {"dog", &CreateDog},
+    {"eye", &Create<EyeBehavior>},  // reads its file on entering state 0
 };
 
 }  // namespace
