@@ -5,14 +5,18 @@
 #include <string_view>
 
 #include "Behavior.h"
+#include "BeamBehavior.h"
 #include "GameObject.h"
+#include "HoCBehavior.h"
 #include "PlayerBehavior.h"
+#include "SkullyBehavior.h"
 #include "Spawner.h"
 #include "Spell.h"
 #include "UIBarDecor.h"
 #include "UIHealthBehavior.h"
 #include "UIMoonTimerBehavior.h"
 #include "UIShieldBehavior.h"
+#include "UnicornBehavior.h"
 
 namespace {
 
@@ -30,6 +34,13 @@ std::unique_ptr<Behavior> CreatePlayer(const JsonValue&)
     auto player = std::make_unique<PlayerBehavior>();  // states -1 / 0 / 0
     player->OnFileRead();  // its stats, the health and shield maxima, one OnEnter
     return player;
+}
+
+std::unique_ptr<Behavior> CreateSkully(const JsonValue&)
+{
+    auto skully = std::make_unique<SkullyBehavior>();  // states -1 / -1 / 0
+    skully->OnEnter();  // state -1, no owner: only the audio system is looked up
+    return skully;
 }
 
 std::unique_ptr<Behavior> CreateSpell(const JsonValue&)
@@ -50,12 +61,16 @@ std::unique_ptr<Behavior> Create(const JsonValue&)
 // like any unknown one.
 constexpr BehaviorRow kBehaviorRows[] = {
     {"Player", &CreatePlayer},
+    {"skully", &CreateSkully},
+    {"unicorn", &Create<UnicornBehavior>},  // -1 / 0 / 0
+    {"beam", &Create<BeamBehavior>},        // 0 / 0 / 1; reads its stats in its constructor
     {"UI_Health", &Create<UIHealthBehavior>},
     {"UI_Shield", &Create<UIShieldBehavior>},
     {"Spell", &CreateSpell},
     {"UI_BarDecor", &Create<UIBarDecor>},
     {"Moon", &Create<UIMoonTimerBehavior>},
     {"Spawner", &Create<Spawner>},
+    {"HoC", &Create<HoCBehavior>},  // -1 / -1 / 0
 };
 
 }  // namespace

@@ -348,11 +348,11 @@ namespace {
 
 // The behaviour factory's rows, exact case.
 const std::set<std::string> kFactoryRows = {"Player",      "UI_Health", "UI_Shield", "Spell",
-                                            "UI_BarDecor", "Moon",      "Spawner"};
+                                            "UI_BarDecor", "Moon",      "Spawner",   "HoC"};
 // Objects shipped ahead of their behaviour classes: until a row for the name
 // lands their "Type" gives no behaviour and the object stays inert. Move a
 // name to the rows above when its row lands.
-const std::set<std::string> kPendingRows = {"dog", "eye", "HoC", "SpellIcon", "UI_MoveIndicator"};
+const std::set<std::string> kPendingRows = {"dog", "eye", "SpellIcon", "UI_MoveIndicator"};
 
 }  // namespace
 
