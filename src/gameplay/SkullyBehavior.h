@@ -33,8 +33,8 @@ public:
     static inline float SkullySpeed = 50.0f;  // "Speed", units per second
     static inline bool SkullyMovingUp = false;
     static inline bool SkullyMovingDown = true;
-    // Cleared by the death cue, set again when that skully's death ends or it
-    // leaves the game: one cue for the skullies dying together.
+    // Cleared by the death cue, set again when a skully's death ends or when
+    // the one that posted it leaves mid-death.
     static inline bool SkullyDeathCueArmed = true;
 
     SkullyBehavior() : Behavior(-1, SkullyState::Start) {}
