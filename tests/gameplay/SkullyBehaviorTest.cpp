@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Animation.h"
+#include "AudioSystem.h"
 #include "BossLevelWorld.h"
 #include "GraphicsSystem.h"
 #include "HoCBehavior.h"
@@ -175,6 +176,25 @@ TEST_F(SkullyTest, ConstructionAndStartValues)
     EXPECT_LE(behaviour.element, 3);
     EXPECT_EQ(behaviour.cachedAnimation, AnimationOf(skully));
     EXPECT_EQ(behaviour.cachedSprite, skully->GetComponent<Sprite>(ComponentType::Sprite));
+}
+
+TEST_F(SkullyTest, TheFactoryEntersOnceEarlyOnlyToFindTheAudioSystem)
+{
+    auto& systems = Engine::GetInstance()->systems;
+    systems.push_back(AudioSystem::GetInstance());
+    GameObject* skully = Create("ENEMY_Skully");
+    const SkullyBehavior& behaviour = Of(skully);
+    // Before any update: found, and nothing else done.
+    EXPECT_EQ(behaviour.audioSystem, AudioSystem::GetInstance());
+    EXPECT_EQ(behaviour.state, -1);
+    EXPECT_EQ(behaviour.nextState, SkullyState::Start);
+    EXPECT_EQ(behaviour.health, 1);
+    EXPECT_EQ(behaviour.cachedAnimation, nullptr);
+    EXPECT_EQ(behaviour.element, SpellElement::None);
+    Frame();
+    EXPECT_EQ(behaviour.state, SkullyState::Start);
+    EXPECT_EQ(behaviour.health, kSkullyHealth);
+    std::erase(systems, static_cast<ISystem*>(AudioSystem::GetInstance()));
 }
 
 TEST_F(SkullyTest, StatsKeysCountOnlyWithTheirTypes)
