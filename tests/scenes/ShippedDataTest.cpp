@@ -347,8 +347,9 @@ TEST(ShippedData, ExactCaseCheckTellsCaseApart)
 namespace {
 
 // The behaviour factory's rows, exact case.
-const std::set<std::string> kFactoryRows = {"Player",      "UI_Health", "UI_Shield", "Spell",
-                                            "UI_BarDecor", "Moon",      "Spawner",   "HoC"};
+const std::set<std::string> kFactoryRows = {"Player", "UI_Health", "UI_Shield", "Spell",  "UI_BarDecor",
+                                            "Moon",   "Spawner",   "HoC",       "skully", "beam",
+                                            "unicorn"};
 // Objects shipped ahead of their behaviour classes: until a row for the name
 // lands their "Type" gives no behaviour and the object stays inert. Move a
 // name to the rows above when its row lands.

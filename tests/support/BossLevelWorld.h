@@ -23,7 +23,8 @@ class Transform;
 // sound-call recorder, and small object files of our own in a temporary tree.
 namespace boss_level {
 
-// Powers of two, so positions and timers add up exactly.
+// Powers of two, so positions and timers add up exactly. The fixture spells
+// deal 2 (Light), 3 (Fire), 4 (Lightning) and 5 (Water) and live 10 s.
 constexpr float kDt = 1.0f / 16.0f;
 // "Speed" of the fixture stats: 4 units a frame.
 constexpr float kSkullySpeed = 64.0f;
@@ -31,8 +32,6 @@ constexpr int kSkullyHealth = 10;
 constexpr float kFirerate = 0.25f;
 constexpr int kFireDamage = 3;
 constexpr float kFireTravelSpeed = 128.0f;
-// The fixture spells' damage, by SpellType 0 Light to 3 Water.
-constexpr float kSpellDamage[] = {2.0f, 3.0f, 4.0f, 5.0f};
 
 const std::string kDeathCue = "SoundEngine::PostEvent(0x67D68D22, 0)";
 const std::string kHitCue = "SoundEngine::PostEvent(0x80F8B8DD, 0)";
