@@ -5,16 +5,20 @@
 #include <string_view>
 
 #include "Behavior.h"
+#include "BeamBehavior.h"
 #include "DogBehavior.h"
 #include "EyeBehavior.h"
 #include "GameObject.h"
+#include "HoCBehavior.h"
 #include "PlayerBehavior.h"
+#include "SkullyBehavior.h"
 #include "Spawner.h"
 #include "Spell.h"
 #include "UIBarDecor.h"
 #include "UIHealthBehavior.h"
 #include "UIMoonTimerBehavior.h"
 #include "UIShieldBehavior.h"
+#include "UnicornBehavior.h"
 
 namespace {
 
@@ -39,6 +43,13 @@ std::unique_ptr<Behavior> CreateDog(const JsonValue&)
     auto dog = std::make_unique<DogBehavior>();  // states -1 / -1 / 4
     dog->OnFileRead();  // its stats, then its element: every clone shares both
     return dog;
+}
+
+std::unique_ptr<Behavior> CreateSkully(const JsonValue&)
+{
+    auto skully = std::make_unique<SkullyBehavior>();  // states -1 / -1 / 0
+    skully->OnEnter();  // state -1, no owner: only the audio system is looked up
+    return skully;
 }
 
 std::unique_ptr<Behavior> CreateSpell(const JsonValue&)
@@ -67,6 +78,10 @@ constexpr BehaviorRow kBehaviorRows[] = {
     {"Spawner", &Create<Spawner>},
     {"dog", &CreateDog},
     {"eye", &Create<EyeBehavior>},  // reads its file on entering state 0
+    {"HoC", &Create<HoCBehavior>},  // -1 / -1 / 0
+    {"skully", &CreateSkully},
+    {"unicorn", &Create<UnicornBehavior>},  // -1 / 0 / 0
+    {"beam", &Create<BeamBehavior>},        // 0 / 0 / 1; reads its stats in its constructor
 };
 
 }  // namespace

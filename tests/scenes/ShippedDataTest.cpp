@@ -347,12 +347,13 @@ TEST(ShippedData, ExactCaseCheckTellsCaseApart)
 namespace {
 
 // The behaviour factory's rows, exact case.
-const std::set<std::string> kFactoryRows = {"Player",      "UI_Health", "UI_Shield", "Spell",
-                                            "UI_BarDecor", "Moon",      "Spawner",   "dog", "eye"};
+const std::set<std::string> kFactoryRows = {"Player", "UI_Health", "UI_Shield", "Spell",   "UI_BarDecor", "Moon",
+                                            "Spawner", "dog",      "eye",       "HoC",     "skully",      "beam",
+                                            "unicorn"};
 // Objects shipped ahead of their behaviour classes: until a row for the name
 // lands their "Type" gives no behaviour and the object stays inert. Move a
 // name to the rows above when its row lands.
-const std::set<std::string> kPendingRows = {"HoC", "SpellIcon", "UI_MoveIndicator"};
+const std::set<std::string> kPendingRows = {"SpellIcon", "UI_MoveIndicator"};
 
 }  // namespace
 
