@@ -453,9 +453,6 @@ TEST(ShippedData, PlayerAndSpellObjectsAreWhatTheirBehavioursExpect)
 namespace {
 
 // The cells the level's behaviours and its decoration show, as [first, end).
-constexpr FrameRange kDogFrames[] = {{"run", 0, 4}, {"hit", 34, 39}, {"death", 54, 68}};
-constexpr FrameRange kEyeFrames[] = {{"fly", 0, 7}, {"hit", 30, 35}, {"death", 45, 59}};
-constexpr FrameRange kHoCFrames[] = {{"idle", 0, 4}, {"hit", 4, 5}};
 constexpr FrameRange kMoonFrames[] = {{"full to almost none", 0, 8}};
 constexpr FrameRange kSpellIconFrames[] = {{"normal", 0, 4}, {"highlighted", 4, 8}};
 constexpr FrameRange kRockFrames[] = {{"three themes of three", 0, 9}};
