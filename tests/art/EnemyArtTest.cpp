@@ -157,7 +157,7 @@ constexpr FrameRange kNoDeath{"none", 0, 0};
 const SheetLayout kSheets[] = {
     {"sprites/Dog.png", 10, 7, 256, std::begin(kDogFrames), std::end(kDogFrames), 1, kDogFrames[2], false},
     {"sprites/Eye.png", 15, 4, 256, std::begin(kEyeFrames), std::end(kEyeFrames), 1, kEyeFrames[2], true},
-    {"sprites/Skully.png", 24, 4, 256, std::begin(kSkullyFrames), std::end(kSkullyFrames), 1, kSkullyFrames[2], false},
+    {"sprites/Skully.png", 24, 4, 170, std::begin(kSkullyFrames), std::end(kSkullyFrames), 1, kSkullyFrames[2], false},
     {"sprites/HoC.png", 5, 1, 640, std::begin(kHoCFrames), std::end(kHoCFrames), 1, kNoDeath, false},
     {"sprites/SkullyShot.png", 4, 3, 128, std::begin(kSkullyShotFrames), std::end(kSkullyShotFrames), 3, kNoDeath, false},
     {"sprites/Unicorn.png", 4, 1, 256, std::begin(kUnicornFrames), std::end(kUnicornFrames), 1, kNoDeath, false},

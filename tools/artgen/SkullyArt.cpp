@@ -148,14 +148,15 @@ void DrawSkull(const Pen& pen, const Pose& pose)
 
 Canvas DrawCell(const Pose& pose)
 {
-    const int size = SkullyArt::Cell * Scale;
+    const int size = SkullyArt::Design * Scale;
     Canvas c(size, size);
     const Pen pen{{c, Scale}};
     DrawTail(pen, pose);
     DrawSkull(pen, pose);
     if (pose.white > 0) c.Tint(Color{255, 255, 255, static_cast<std::uint8_t>(pose.white)});
     if (pose.red > 0) c.Tint(Color{255, 40, 36, static_cast<std::uint8_t>(pose.red)});
-    CreatureKit::OutlineSilhouette(c, 5, Ink);
+    // Thick enough to hold its weight once the cell is shrunk to its size.
+    CreatureKit::OutlineSilhouette(c, 7, Ink);
 
     // Fire over the outline: the crown's flames stream back as it flies,
     // and the eye burns in its socket.
@@ -195,8 +196,9 @@ Canvas DrawCell(const Pose& pose)
             dust.Circle(x, y, r, Ash.WithAlpha(static_cast<std::uint8_t>(alpha)));
         }
     }
-    small.ClearBorder(Margin);
-    return small;
+    Canvas cell = small.ShrunkTo(SkullyArt::Cell, SkullyArt::Cell);
+    cell.ClearBorder(Margin);
+    return cell;
 }
 
 // Hovering: the jaw chatters open and shut as the skull bobs.

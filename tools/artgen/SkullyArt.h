@@ -8,12 +8,15 @@
 // tail of vertebrae hanging behind it.
 namespace SkullyArt {
 
-inline constexpr int Cell = 256;
+// 24 cells of 170 pixels is as wide as the game's image reader takes (4096).
+inline constexpr int Cell = 170;
 inline constexpr int Columns = 24;
 inline constexpr int Rows = 4;
 
+// Each cell is laid out on a square of Design pixels and shrunk to Cell.
 // The middle of the cranium while it floats, and the floor a dead skull
-// drops to, in cell pixels from the cell's top-left.
+// drops to, in design pixels from the cell's top-left.
+inline constexpr int Design = 256;
 inline constexpr int SkullX = 134;
 inline constexpr int SkullY = 118;
 inline constexpr int GroundY = 238;
