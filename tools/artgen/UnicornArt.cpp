@@ -1,7 +1,6 @@
 #include "UnicornArt.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <vector>
 
 #include "ArtMath.h"
