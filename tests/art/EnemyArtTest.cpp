@@ -1,7 +1,8 @@
-// Checks the committed enemy sheets for what the enemies' behaviours and
-// object files rely on: the sheet shapes, a picture in every cell, clear cell
-// edges, the way each creature faces and is stored, a flash on the hit cells
-// and a death that fades to almost nothing.
+// Checks the committed enemy and unicorn sheets for what their behaviours and
+// object files rely on: the sheet shapes, a picture in every cell that is
+// played and nothing in the others, clear cell edges, the way each creature
+// faces and is stored, a flash on the hit cells and a death that fades to
+// almost nothing.
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,7 @@ struct Cell {
 // Bounds of the pixels that pass a test, and their mean column.
 struct Extent {
     int top = -1, bottom = -1, topX = -1;
+    int left = -1, right = -1;
     double meanX = 0.0;
     long count = 0;
 };
@@ -115,6 +117,8 @@ Extent ExtentOf(const Cell& cell, Test pass)
                 e.topX = x;
             }
             e.bottom = y;
+            e.left = e.left < 0 ? x : std::min(e.left, x);
+            e.right = std::max(e.right, x);
             sumX += x;
             ++e.count;
         }
@@ -123,32 +127,51 @@ Extent ExtentOf(const Cell& cell, Test pass)
     return e;
 }
 
-struct EnemySheet {
+// A sheet's grid and the cells its object plays; every other cell is clear.
+struct SheetLayout {
     const char* path;
     int cols;
     int rows;
     int cellSize;
-    FrameRange loop;   // run, flight or idle
-    FrameRange hit;
-    FrameRange death;  // empty for the boss, which vanishes at once
-    bool redFlash;     // the hit cells flash red as well as white
-    bool rowsMirrored; // drawn with a negative y scale
+    const FrameRange* begin;  // the ranges shown
+    const FrameRange* end;
+    int loops;                // how many of the first ranges loop
+    FrameRange death;         // empty where nothing dies on the sheet
+    bool rowsMirrored;        // drawn with a negative y scale
 };
 
-void PrintTo(const EnemySheet& sheet, std::ostream* out) { *out << sheet.path; }
+void PrintTo(const SheetLayout& sheet, std::ostream* out) { *out << sheet.path; }
 
-Cell CellOf(const Image& image, const EnemySheet& s, int frame)
+Cell CellOf(const Image& image, const SheetLayout& s, int frame)
 {
     return {image, (frame % s.cols) * s.cellSize, (frame / s.cols) * s.cellSize, s.cellSize, s.rowsMirrored};
 }
 
-const EnemySheet kEnemies[] = {
-    {"sprites/Dog.png", 10, 7, 256, {"Run", 0, 4}, {"Hit", 34, 39}, {"Death", 54, 68}, true, false},
-    {"sprites/Eye.png", 15, 4, 256, {"Fly", 0, 7}, {"Hit", 30, 35}, {"Death", 45, 59}, true, true},
-    {"sprites/HoC.png", 5, 1, 640, {"Idle", 0, 4}, {"Hit", 4, 5}, {"Death", 0, 0}, false, false},
+bool IsShown(const SheetLayout& s, int frame)
+{
+    return std::any_of(s.begin, s.end, [frame](const FrameRange& r) { return frame >= r.first && frame < r.end; });
+}
+
+constexpr FrameRange kNoDeath{"none", 0, 0};
+
+const SheetLayout kSheets[] = {
+    {"sprites/Dog.png", 10, 7, 256, std::begin(kDogFrames), std::end(kDogFrames), 1, kDogFrames[2], false},
+    {"sprites/Eye.png", 15, 4, 256, std::begin(kEyeFrames), std::end(kEyeFrames), 1, kEyeFrames[2], true},
+    {"sprites/Skully.png", 24, 4, 170, std::begin(kSkullyFrames), std::end(kSkullyFrames), 1, kSkullyFrames[2], false},
+    {"sprites/HoC.png", 5, 1, 640, std::begin(kHoCFrames), std::end(kHoCFrames), 1, kNoDeath, false},
+    {"sprites/SkullyShot.png", 4, 3, 128, std::begin(kSkullyShotFrames), std::end(kSkullyShotFrames), 3, kNoDeath, false},
+    {"sprites/Unicorn.png", 4, 1, 256, std::begin(kUnicornFrames), std::end(kUnicornFrames), 1, kNoDeath, false},
 };
 
-class EnemySheetArt : public testing::TestWithParam<EnemySheet> {
+// Each sheet by name.
+const SheetLayout& kDog = kSheets[0];
+const SheetLayout& kEye = kSheets[1];
+const SheetLayout& kSkully = kSheets[2];
+const SheetLayout& kBoss = kSheets[3];
+const SheetLayout& kShot = kSheets[4];
+const SheetLayout& kUnicorn = kSheets[5];
+
+class SheetArt : public testing::TestWithParam<SheetLayout> {
 protected:
     void SetUp() override
     {
@@ -159,9 +182,9 @@ protected:
     Image image;
 };
 
-TEST_P(EnemySheetArt, HasItsShapeAndAPictureInEveryCellWithClearEdges)
+TEST_P(SheetArt, HasItsGridOfSquareCellsAPictureInEachShownCellAndTheRestClear)
 {
-    const EnemySheet& s = GetParam();
+    const SheetLayout& s = GetParam();
     ASSERT_EQ(image.width, s.cols * s.cellSize);
     ASSERT_EQ(image.height, s.rows * s.cellSize);
     // The second half of a death fades out, so there only something must remain.
@@ -169,8 +192,11 @@ TEST_P(EnemySheetArt, HasItsShapeAndAPictureInEveryCellWithClearEdges)
     for (int frame = 0; frame < s.cols * s.rows; ++frame) {
         SCOPED_TRACE("cell " + std::to_string(frame));
         const Cell cell = CellAt(frame);
-        const bool fading = frame >= fadeFrom && frame < s.death.end;
-        if (fading) {
+        if (!IsShown(s, frame)) {
+            EXPECT_EQ(cell.CountWhere(1), 0) << "a cell nothing plays";
+            continue;
+        }
+        if (frame >= fadeFrom && frame < s.death.end) {
             EXPECT_GT(cell.CountWhere(1), 0);
         } else {
             EXPECT_GT(cell.CountWhere(32), s.cellSize * s.cellSize / 40);
@@ -185,55 +211,63 @@ TEST_P(EnemySheetArt, HasItsShapeAndAPictureInEveryCellWithClearEdges)
     }
 }
 
-TEST_P(EnemySheetArt, LoopingCellsMoveFromOneToTheNext)
+TEST_P(SheetArt, LoopingCellsMoveFromOneToTheNext)
 {
-    const EnemySheet& s = GetParam();
-    for (int frame = s.loop.first; frame < s.loop.end; ++frame) {
-        const int next = frame + 1 < s.loop.end ? frame + 1 : s.loop.first;
-        const Cell a = CellAt(frame), b = CellAt(next);
-        int differing = 0;
-        for (int y = 0; y < s.cellSize; ++y) {
-            for (int x = 0; x < s.cellSize; ++x) differing += a.Solid(x, y) != b.Solid(x, y) ? 1 : 0;
+    const SheetLayout& s = GetParam();
+    for (const FrameRange* loop = s.begin; loop != s.begin + s.loops; ++loop) {
+        for (int frame = loop->first; frame < loop->end; ++frame) {
+            const int next = frame + 1 < loop->end ? frame + 1 : loop->first;
+            const Cell a = CellAt(frame), b = CellAt(next);
+            int differing = 0;
+            for (int y = 0; y < s.cellSize; ++y) {
+                for (int x = 0; x < s.cellSize; ++x) differing += a.Solid(x, y) != b.Solid(x, y) ? 1 : 0;
+            }
+            EXPECT_GT(differing, s.cellSize * s.cellSize / 400) << loop->name << " cells " << frame << " and " << next;
         }
-        EXPECT_GT(differing, s.cellSize * s.cellSize / 400) << "cells " << frame << " and " << next;
     }
 }
 
-TEST_P(EnemySheetArt, HitCellsFlash)
+INSTANTIATE_TEST_SUITE_P(Committed, SheetArt, testing::ValuesIn(kSheets), [](const testing::TestParamInfo<SheetLayout>& info) {
+    const std::string path = info.param.path;
+    return path.substr(path.find('/') + 1, path.find('.') - path.find('/') - 1);
+});
+
+TEST(EnemyHits, FlashWhiteAndMostRed)
 {
-    const EnemySheet& s = GetParam();
-    const Cell::Colour normal = CellAt(s.loop.first).MeanColour();
-    double brightest = 0.0, reddest = -255.0;
-    for (int frame = s.hit.first; frame < s.hit.end; ++frame) {
-        const Cell::Colour c = CellAt(frame).MeanColour();
-        brightest = std::max(brightest, c.brightness);
-        reddest = std::max(reddest, c.redness);
-    }
-    EXPECT_GT(brightest, normal.brightness + 40.0);
-    if (s.redFlash) {
-        EXPECT_GT(reddest, normal.redness + 40.0);
+    for (const SheetLayout* s : {&kDog, &kEye, &kSkully, &kBoss}) {
+        SCOPED_TRACE(s->path);
+        const Image sheet = Load(s->path);
+        ASSERT_NE(sheet.pixels, nullptr);
+        const FrameRange& loop = s->begin[0];
+        const FrameRange& hit = s->begin[1];
+        const Cell::Colour normal = CellOf(sheet, *s, loop.first).MeanColour();
+        double brightest = 0.0, reddest = -255.0;
+        for (int frame = hit.first; frame < hit.end; ++frame) {
+            const Cell::Colour c = CellOf(sheet, *s, frame).MeanColour();
+            brightest = std::max(brightest, c.brightness);
+            reddest = std::max(reddest, c.redness);
+        }
+        EXPECT_GT(brightest, normal.brightness + 40.0);
+        // The boss's one hit cell is white only.
+        if (s != &kBoss) {
+            EXPECT_GT(reddest, normal.redness + 40.0);
+        }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Committed, EnemySheetArt, testing::ValuesIn(kEnemies),
-                         [](const testing::TestParamInfo<EnemySheet>& info) {
-                             const std::string path = info.param.path;
-                             return path.substr(path.find('/') + 1, path.find('.') - path.find('/') - 1);
-                         });
 
 TEST(EnemyDeaths, FadeToAlmostNothing)
 {
-    // The dog and the eye; the boss vanishes at once, without death cells.
-    for (const EnemySheet& s : {kEnemies[0], kEnemies[1]}) {
-        SCOPED_TRACE(s.path);
-        const Image sheet = Load(s.path);
+    // The boss vanishes at once, without death cells.
+    for (const SheetLayout* s : {&kDog, &kEye, &kSkully}) {
+        SCOPED_TRACE(s->path);
+        const Image sheet = Load(s->path);
         ASSERT_NE(sheet.pixels, nullptr);
-        const long whole = CellOf(sheet, s, s.loop.first).AlphaSum();
+        const long whole = CellOf(sheet, *s, s->begin[0].first).AlphaSum();
         // Over the second half of the death, less and less is left.
-        const int middle = s.death.first + (s.death.end - s.death.first) / 2;
-        long previous = CellOf(sheet, s, middle).AlphaSum();
-        for (int frame = middle + 1; frame < s.death.end; ++frame) {
-            const long now = CellOf(sheet, s, frame).AlphaSum();
+        const int middle = s->death.first + (s->death.end - s->death.first) / 2;
+        long previous = CellOf(sheet, *s, middle).AlphaSum();
+        for (int frame = middle + 1; frame < s->death.end; ++frame) {
+            const long now = CellOf(sheet, *s, frame).AlphaSum();
             EXPECT_LE(now, previous) << "cell " << frame;
             previous = now;
         }
@@ -243,32 +277,31 @@ TEST(EnemyDeaths, FadeToAlmostNothing)
 
 TEST(EnemyPoses, DogRunsRightOnItsFeet)
 {
-    const EnemySheet& s = kEnemies[0];
-    const Image sheet = Load(s.path);
+    const Image sheet = Load(kDog.path);
     ASSERT_NE(sheet.pixels, nullptr);
+    const FrameRange& run = kDogFrames[0];
     int lowest = 0;
-    for (int frame = s.loop.first; frame < s.loop.end; ++frame) {
+    for (int frame = run.first; frame < run.end; ++frame) {
         SCOPED_TRACE("cell " + std::to_string(frame));
-        const Cell cell = CellOf(sheet, s, frame);
+        const Cell cell = CellOf(sheet, kDog, frame);
         const Extent solid = ExtentOf(cell, [&](int x, int y) { return cell.Solid(x, y); });
         ASSERT_GT(solid.count, 0);
         // Its ears are its highest point, ahead of the middle: the head leads.
-        EXPECT_GT(solid.topX, s.cellSize / 2);
+        EXPECT_GT(solid.topX, kDog.cellSize / 2);
         // Upright: the paws hang in the lowest quarter even in mid-leap,
-        EXPECT_GT(solid.bottom, s.cellSize * 3 / 4);
+        EXPECT_GT(solid.bottom, kDog.cellSize * 3 / 4);
         lowest = std::max(lowest, solid.bottom);
     }
     // and reach the floor when they land.
-    EXPECT_GT(lowest, s.cellSize * 9 / 10);
+    EXPECT_GT(lowest, kDog.cellSize * 9 / 10);
 }
 
 TEST(EnemyPoses, EyeFacesLeftAndIsStoredUpsideDown)
 {
-    const EnemySheet& s = kEnemies[1];
-    const Image sheet = Load(s.path);
+    const Image sheet = Load(kEye.path);
     ASSERT_NE(sheet.pixels, nullptr);
     // The first flight cell, read the way the game shows it: wings raised.
-    const Cell cell = CellOf(sheet, s, s.loop.first);
+    const Cell cell = CellOf(sheet, kEye, kEyeFrames[0].first);
     const Extent solid = ExtentOf(cell, [&](int x, int y) { return cell.Solid(x, y); });
     const Extent ball = ExtentOf(cell, [&](int x, int y) { return cell.Bright(x, y); });
     ASSERT_GT(ball.count, 0);
@@ -278,27 +311,126 @@ TEST(EnemyPoses, EyeFacesLeftAndIsStoredUpsideDown)
     EXPECT_GT(ball.top - solid.top, 3 * (solid.bottom - ball.bottom));
 }
 
+// Bone: pale and hardly tinted, unlike the flames' white-hot cores.
+bool IsBone(const Cell& cell, int x, int y)
+{
+    const stbi_uc* p = cell.At(x, y);
+    return p[3] >= 200 && p[0] + p[1] + p[2] >= 600 && p[0] - p[2] < 45;
+}
+
+// A dark hole in the skull: the eye socket, the nose, the open mouth. The
+// ink outline lies round the outside, with no bone beyond it.
+bool IsHoleInTheBone(const Cell& cell, int x, int y)
+{
+    const stbi_uc* p = cell.At(x, y);
+    if (p[3] < 200 || p[0] + p[1] + p[2] >= 200) return false;
+    const auto boneWithin = [&](int step) {
+        for (int d = 1; d <= 30; ++d) {
+            const int xx = x + step * d;
+            if (xx >= 0 && xx < cell.size && IsBone(cell, xx, y)) return true;
+        }
+        return false;
+    };
+    return boneWithin(-1) && boneWithin(1);
+}
+
+TEST(EnemyPoses, SkullyFacesLeftAndChattersItsJaw)
+{
+    const Image sheet = Load(kSkully.path);
+    ASSERT_NE(sheet.pixels, nullptr);
+    const FrameRange& hover = kSkullyFrames[0];
+    int jawHighest = kSkully.cellSize, jawLowest = 0;
+    for (int frame = hover.first; frame < hover.end; ++frame) {
+        SCOPED_TRACE("cell " + std::to_string(frame));
+        const Cell cell = CellOf(sheet, kSkully, frame);
+        const Extent solid = ExtentOf(cell, [&](int x, int y) { return cell.Solid(x, y); });
+        const Extent bone = ExtentOf(cell, [&](int x, int y) { return IsBone(cell, x, y); });
+        const Extent holes = ExtentOf(cell, [&](int x, int y) { return IsHoleInTheBone(cell, x, y); });
+        ASSERT_GT(bone.count, 0);
+        ASSERT_GT(holes.count, 0);
+        // The face's holes lead; flames and vertebrae trail behind.
+        EXPECT_LT(holes.meanX + 10.0, bone.meanX);
+        EXPECT_LT(bone.meanX + 4.0, solid.meanX);
+        // The chin: the lowest bone ahead of the middle.
+        int chin = -1;
+        for (int y = 0; y < kSkully.cellSize; ++y) {
+            for (int x = 0; x < static_cast<int>(bone.meanX); ++x) chin = IsBone(cell, x, y) ? y : chin;
+        }
+        jawHighest = std::min(jawHighest, chin);
+        jawLowest = std::max(jawLowest, chin);
+    }
+    EXPECT_GE(jawLowest - jawHighest, 8) << "the jaw opens and shuts";
+}
+
 TEST(EnemyPoses, BossStandsUprightAndMirrored)
 {
-    const EnemySheet& s = kEnemies[2];
-    const Image sheet = Load(s.path);
+    const Image sheet = Load(kBoss.path);
     ASSERT_NE(sheet.pixels, nullptr);
-    for (int frame = 0; frame < s.cols; ++frame) {
+    for (int frame = 0; frame < kBoss.cols; ++frame) {
         SCOPED_TRACE("cell " + std::to_string(frame));
-        const Cell cell = CellOf(sheet, s, frame);
+        const Cell cell = CellOf(sheet, kBoss, frame);
         const Extent solid = ExtentOf(cell, [&](int x, int y) { return cell.Solid(x, y); });
         ASSERT_GT(solid.count, 0);
         // Horn tips on top, off the middle line; hooves at the bottom.
-        EXPECT_GT(std::abs(solid.topX - s.cellSize / 2), s.cellSize / 5);
-        EXPECT_GT(solid.bottom, s.cellSize * 9 / 10);
+        EXPECT_GT(std::abs(solid.topX - kBoss.cellSize / 2), kBoss.cellSize / 5);
+        EXPECT_GT(solid.bottom, kBoss.cellSize * 9 / 10);
         // Facing the viewer: the left half mirrors the right, but for the
         // flicker of the flames.
         int unlike = 0;
-        for (int y = 0; y < s.cellSize; ++y) {
-            for (int x = 0; x < s.cellSize / 2; ++x) unlike += cell.Solid(x, y) != cell.Solid(s.cellSize - 1 - x, y) ? 1 : 0;
+        for (int y = 0; y < kBoss.cellSize; ++y) {
+            for (int x = 0; x < kBoss.cellSize / 2; ++x) unlike += cell.Solid(x, y) != cell.Solid(kBoss.cellSize - 1 - x, y) ? 1 : 0;
         }
         EXPECT_LT(unlike, solid.count / 20);
     }
+}
+
+TEST(EnemyPoses, ShotsFlyHeadFirstToTheLeft)
+{
+    const Image sheet = Load(kShot.path);
+    ASSERT_NE(sheet.pixels, nullptr);
+    for (const FrameRange& look : kSkullyShotFrames) {
+        for (int frame = look.first; frame < look.end; ++frame) {
+            SCOPED_TRACE(std::string(look.name) + " " + std::to_string(frame));
+            const Cell cell = CellOf(sheet, kShot, frame);
+            // The white-hot head, then how far the drawing reaches either side of it.
+            const Extent head = ExtentOf(cell, [&](int x, int y) {
+                const stbi_uc* p = cell.At(x, y);
+                return p[3] >= 200 && p[0] >= 230 && p[1] >= 230 && p[2] >= 200;
+            });
+            const Extent drawn = ExtentOf(cell, [&](int x, int y) { return cell.At(x, y)[3] != 0; });
+            ASSERT_GT(head.count, 0);
+            EXPECT_LT(head.meanX, kShot.cellSize / 2);
+            EXPECT_GT(drawn.right - head.meanX, 2 * (head.meanX - drawn.left)) << "the trail streams out behind";
+        }
+    }
+}
+
+// The horn's gold, which nothing else on the unicorn wears.
+bool IsHorn(const Cell& cell, int x, int y)
+{
+    const stbi_uc* p = cell.At(x, y);
+    return p[3] >= 200 && p[0] >= 220 && p[1] >= 150 && p[1] <= 225 && p[2] <= 130;
+}
+
+TEST(EnemyPoses, UnicornGallopsLeftHornFirstOnItsHooves)
+{
+    const Image sheet = Load(kUnicorn.path);
+    ASSERT_NE(sheet.pixels, nullptr);
+    int lowest = 0;
+    for (int frame = 0; frame < kUnicorn.cols; ++frame) {
+        SCOPED_TRACE("cell " + std::to_string(frame));
+        const Cell cell = CellOf(sheet, kUnicorn, frame);
+        const Extent solid = ExtentOf(cell, [&](int x, int y) { return cell.Solid(x, y); });
+        const Extent horn = ExtentOf(cell, [&](int x, int y) { return IsHorn(cell, x, y); });
+        ASSERT_GT(horn.count, 0);
+        // The horn leads, high up at the front; its tip (thin, so fainter)
+        // is the highest point.
+        EXPECT_LT(horn.meanX + 40.0, solid.meanX);
+        EXPECT_LE(horn.top, solid.top + 8);
+        EXPECT_GT(solid.bottom, kUnicorn.cellSize * 3 / 4);
+        lowest = std::max(lowest, solid.bottom);
+    }
+    EXPECT_GT(lowest, kUnicorn.cellSize * 9 / 10) << "its hooves reach the floor";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "BehaviorFactory.h"
 #include "CircleCollider.h"
 #include "GameObject.h"
+#include "ImageFile.h"
 #include "JsonFile.h"
 #include "JsonRead.h"
 #include "ObjectLayer.h"
@@ -316,6 +318,47 @@ TEST(ShippedData, EveryImageNamedByAnObjectFileExists)
     EXPECT_GT(images, 0);
 }
 
+TEST(ShippedData, EveryImageLoadsThroughTheGameReaderAndSplitsIntoItsCells)
+{
+    // Each sheet (rows, columns) an image is cut into, and the particle images (1, 1).
+    std::map<std::string, std::set<std::pair<int, int>>> grids;
+    for (const fs::path& path : DataJsonFiles()) {
+        const JsonFile file = JsonFile::Read(path.string());
+        for (const char* block : {"Sprite", "Tilemap"}) {
+            const JsonValue* source = JsonRead::FindObject(JsonRead::FindObject(&file.document, block), "SpriteSource");
+            if (JsonRead::IsString(JsonRead::Find(source, "FileName"))) {
+                grids[JsonRead::String(source, "FileName")].insert(
+                    {JsonRead::TruncatedInt(source, "MaxRow"), JsonRead::TruncatedInt(source, "MaxCol")});
+            }
+        }
+        const JsonValue* emitter = JsonRead::FindObject(&file.document, "ParticleEmitter");
+        for (int n = 0; n < JsonRead::Integer(emitter, "LayerCount"); ++n) {
+            const JsonValue* layer = JsonRead::FindObject(emitter, std::to_string(n).c_str());
+            if (JsonRead::IsString(JsonRead::Find(layer, "Image"))) {
+                grids[JsonRead::String(layer, "Image")].insert({1, 1});
+            }
+        }
+    }
+    ASSERT_FALSE(grids.empty());
+    for (const auto& [image, cuts] : grids) {
+        SCOPED_TRACE(image);
+        // The reader refuses what is not a PNG or is wider or taller than
+        // its cap; the sprite would then draw with no picture at all.
+        const std::optional<ImageFile::Image> read = ImageFile::ReadPng((kAssets / image).lexically_normal().string());
+        ASSERT_TRUE(read.has_value());
+        for (const auto& [rows, cols] : cuts) {
+            ASSERT_GE(rows, 1);
+            ASSERT_GE(cols, 1);
+            EXPECT_EQ(read->width % cols, 0) << cols << " columns";
+            EXPECT_EQ(read->height % rows, 0) << rows << " rows";
+            // A sheet's cells are square, so a cell shows on a square quad undistorted.
+            if (rows * cols > 1) {
+                EXPECT_EQ(read->width / cols, read->height / rows) << rows << " x " << cols;
+            }
+        }
+    }
+}
+
 TEST(ShippedData, EveryTilemapIsWithinTheSizeCaps)
 {
     // There may be no tilemap shipped yet; every one that is must be kept whole.
@@ -375,6 +418,28 @@ TEST(ShippedData, EveryBehaviorTypeIsAFactoryNameAndEveryColliderACircle)
         }
     }
     EXPECT_GE(behaviours, 2);
+}
+
+TEST(ShippedData, EveryShippedBehaviourTypeBuildsItsBehaviour)
+{
+    // The reader drops an unknown "Type" silently: the object would stand
+    // there inert, and an enemy among them would keep level 4 open for good.
+    std::set<std::string> types;
+    for (const fs::path& path : DataJsonFiles()) {
+        const JsonFile file = JsonFile::Read(path.string());
+        const std::string type = JsonRead::String(JsonRead::Find(&file.document, "Behavior"), "Type");
+        if (!type.empty() && !kPendingRows.count(type)) {
+            types.insert(type);
+        }
+    }
+    EXPECT_TRUE(types.count("skully") && types.count("unicorn"));
+    for (const std::string& type : types) {
+        rapidjson::Document document;
+        document.Parse((R"({"Behavior": {"Type": ")" + type + R"("}})").c_str());
+        GameObject object("shipped");
+        ParseBehavior(document, object);
+        EXPECT_NE(object.GetComponent(ComponentType::Behavior), nullptr) << type << " has no factory row";
+    }
 }
 
 TEST(ShippedData, PendingBehaviourNamesHaveNoFactoryRowYet)
@@ -454,9 +519,6 @@ TEST(ShippedData, PlayerAndSpellObjectsAreWhatTheirBehavioursExpect)
 namespace {
 
 // The cells the level's behaviours and its decoration show, as [first, end).
-constexpr FrameRange kDogFrames[] = {{"run", 0, 4}, {"hit", 34, 39}, {"death", 54, 68}};
-constexpr FrameRange kEyeFrames[] = {{"fly", 0, 7}, {"hit", 30, 35}, {"death", 45, 59}};
-constexpr FrameRange kHoCFrames[] = {{"idle", 0, 4}, {"hit", 4, 5}};
 constexpr FrameRange kMoonFrames[] = {{"full to almost none", 0, 8}};
 constexpr FrameRange kSpellIconFrames[] = {{"normal", 0, 4}, {"highlighted", 4, 8}};
 constexpr FrameRange kRockFrames[] = {{"three themes of three", 0, 9}};
@@ -476,6 +538,11 @@ TEST(ShippedData, TheFramesTheBehavioursPlayFitTheirSheets)
         {"ENEMY_Dog", std::begin(kDogFrames), std::end(kDogFrames)},
         {"eye_object", std::begin(kEyeFrames), std::end(kEyeFrames)},
         {"ENEMY_HoC", std::begin(kHoCFrames), std::end(kHoCFrames)},
+        {"ENEMY_Skully", std::begin(kSkullyFrames), std::end(kSkullyFrames)},
+        {"ENEMY_Skully2", std::begin(kSkullyFrames), std::end(kSkullyFrames)},
+        {"ENEMY_Skully3", std::begin(kSkullyFrames), std::end(kSkullyFrames)},
+        {"ENEMY_SkullyShot", std::begin(kSkullyShotFrames), std::end(kSkullyShotFrames)},
+        {"unicorn", std::begin(kUnicornFrames), std::end(kUnicornFrames)},
         {"UI_moontimer", std::begin(kMoonFrames), std::end(kMoonFrames)},
         {"UI_lightspell_icon", std::begin(kSpellIconFrames), std::end(kSpellIconFrames)},
         {"UI_electricspell_icon", std::begin(kSpellIconFrames), std::end(kSpellIconFrames)},
@@ -495,8 +562,11 @@ TEST(ShippedData, TheFramesTheBehavioursPlayFitTheirSheets)
 
 TEST(ShippedData, DesignStatsHoldEveryKeyTheCodeReads)
 {
-    ASSERT_TRUE(ExistsWithExactCase(kAssets, "../data/design/./Stats/Stats_Player.json"));
-    ASSERT_TRUE(ExistsWithExactCase(kAssets, "../data/design/./Stats/Stats_Spells.json"));
+    // Every design file the code names, as the code spells it.
+    for (const char* name : {"./Stats/Stats_Player", "./Stats/Stats_Spells", "./Stats/Stats_MoonTimer", "./Stats/Stats_Dog",
+                             "./Stats/Stats_Eye", "./Stats/Stats_Skully"}) {
+        ASSERT_TRUE(ExistsWithExactCase(kAssets, "../data/design/" + std::string(name) + ".json")) << name;
+    }
 
     const JsonFile player = ReadDesign("./Stats/Stats_Player");
     ASSERT_TRUE(player.parsed);
@@ -611,6 +681,13 @@ void ExpectSceneEmitterLayer(int n, const JsonValue* layer, bool inLevel)
         EXPECT_TRUE(active);
         EXPECT_EQ(perUpdate, 0);
         EXPECT_GT(limit, 0);
+        if (n >= 25) {
+            // Every enemy of the element feeds its aura once an update, and
+            // every particle is a draw call: a short life and a cap keep a
+            // crowd's auras cheap (a second at most, three layers of 120).
+            EXPECT_LE(integer("Lifetime") + integer("LifetimeRand"), 50);
+            EXPECT_LE(limit, 120);
+        }
     } else {
         // Streams that spawn by themselves while on: the cursor trail, the
         // ambient motes, the charge glow and the footsteps (off until the mage
@@ -710,9 +787,13 @@ const std::vector<std::string> kMadeByTheLevel = {
     "UI_shop",           "UI_waterspell_icon", "UI_firespell_icon", "UI_lightspell_icon", "UI_electricspell_icon",
     "UI_moontimer",      "UI_MoveIndicator"};
 
-// Created by the decoration and the spawners.
-const std::vector<std::string> kMadeInPlay = {"rock10",       "tree",         "movinggrass1", "movinggrass2",
-                                              "movinggrass3", "ENEMY_Dog",    "eye_object",   "ENEMY_HoC"};
+// Created by the decoration, the spawners and the skullies' shooting.
+const std::vector<std::string> kMadeInPlay = {"rock10",    "tree",       "movinggrass1", "movinggrass2",    "movinggrass3",
+                                              "ENEMY_Dog", "eye_object", "ENEMY_HoC",    "ENEMY_SkullyShot"};
+
+// A scene file makes every copy of a name at the one place its file gives,
+// so each skully's place has a file of its own.
+const std::vector<std::string> kSkullies = {"ENEMY_Skully", "ENEMY_Skully2", "ENEMY_Skully3"};
 
 struct Level {
     int number;
@@ -720,14 +801,17 @@ struct Level {
     const char* emitter;
     const char* tiles;
     const char* rules;
-    bool placesBoss;
+    std::vector<std::string> placed;  // after the spawners, in scene order
 };
 
+// Level 4 ends as soon as no enemy is left: its boss and skullies are there
+// from the start (a boss spawner would end it before its first wave).
 const Level kLevels[] = {
-    {1, "Scene_Level1", "particleEmitter_greenLevel", "tilemap", "./Stats/Stats_Level1Rules", false},
-    {2, "Scene_Level2", "particleEmitter_blueLevel", "tilemap2", "./Stats/Stats_Level2Rules", false},
-    {3, "Scene_Level3", "particleEmitter_purpleLevel", "tilemap3", "./Stats/Stats_Level3Rules", false},
-    {4, "Scene_Level4", "particleEmitter_finalLevel", "tilemap4", "./Stats/Stats_Level4Rules", true},
+    {1, "Scene_Level1", "particleEmitter_greenLevel", "tilemap", "./Stats/Stats_Level1Rules", {}},
+    {2, "Scene_Level2", "particleEmitter_blueLevel", "tilemap2", "./Stats/Stats_Level2Rules", {}},
+    {3, "Scene_Level3", "particleEmitter_purpleLevel", "tilemap3", "./Stats/Stats_Level3Rules", {}},
+    {4, "Scene_Level4", "particleEmitter_finalLevel", "tilemap4", "./Stats/Stats_Level4Rules",
+     {"ENEMY_HoC", "ENEMY_Skully", "ENEMY_Skully2", "ENEMY_Skully3", "unicorn"}},
 };
 
 bool IsSpawnerName(const std::string& name)
@@ -847,11 +931,7 @@ TEST(ShippedData, LevelScenesCreateTheirObjectsInOrder)
         const std::vector<std::string> spawners = SpawnersOf(level);
         EXPECT_FALSE(spawners.empty());
         expected.insert(expected.end(), spawners.begin(), spawners.end());
-        // Level 4 ends as soon as no enemy is left: its boss must be there
-        // from the start.
-        if (level.placesBoss) {
-            expected.push_back("ENEMY_HoC");
-        }
+        expected.insert(expected.end(), level.placed.begin(), level.placed.end());
         EXPECT_EQ(members, expected);
     }
 }
@@ -933,6 +1013,21 @@ TEST(ShippedData, DesignNumbersAreOfTheirJsonTypesAndInRange)
         {"./Stats/Stats_Dog", "Speed", Number, 50, 299},
         {"./Stats/Stats_Dog", "SpawnRate", Number, 0.5f, 10},
         {"./Stats/Stats_EyeBall", "SpawnRate", Number, 0.5f, 10},
+        // Every eye reads its own file on its first entry; without one it
+        // dies at the first hit.
+        {"./Stats/Stats_Eye", "Health", Integer, 1, 10},
+        {"./Stats/Stats_Eye", "Damage", Integer, 1, 3},
+        {"./Stats/Stats_Eye", "Speed", Number, 50, 299},
+        // The skully's "Health" replaces the 50 its start sets.
+        {"./Stats/Stats_Skully", "Health", Integer, 1, 10},
+        {"./Stats/Stats_Skully", "Damage", Integer, 1, 3},
+        // The patrol: about two seconds between the turns at -300 and -500.
+        {"./Stats/Stats_Skully", "Speed", Number, 20, 200},
+        // A shot attempt every so often, one in three of them fires.
+        {"./Stats/Stats_Skully", "Firerate", Number, 0.5f, 10},
+        {"./Stats/Stats_Skully", "FireDMG", Integer, 1, 3},
+        // Across the view in a second or more: time to step out of its row.
+        {"./Stats/Stats_Skully", "FireTravelSpeed", Number, 100, 1080},
         // The stand-alone level shows a 240-second clock over the same moon.
         {"./Stats/Stats_MoonTimer", "TimerMax", Number, 240, 240},
         {"./Stats/Stats_MoonTimer", "TimerGainPerZone", Number, 30, 30},
@@ -1076,20 +1171,40 @@ TEST(ShippedData, PlayerStartsInsideTheLevelViewClearOfTheScenery)
     EXPECT_LT(start.x + radius, kSceneryLeft - kSceneryReach);
 }
 
+namespace {
+
+// Shown from the first frame: an inactive object is not drawn, and one
+// destroyed while inactive stays live after its scene.
+bool StartsActive(const JsonFile& file)
+{
+    return !JsonRead::Has(&file.document, "Active") || JsonRead::Bool(&file.document, "Active");
+}
+
+const JsonValue* AnimationOf(const JsonFile& file)
+{
+    return JsonRead::FindObject(JsonRead::FindObject(&file.document, "Sprite"), "Animation");
+}
+
+}  // namespace
+
 TEST(ShippedData, EnemiesAreWhatTheirBehavioursAndSpawnersExpect)
 {
     struct Case {
-        const char* object;
+        std::string object;
         const char* behavior;
-        float scaleX;  // as the behaviours draw them
-        float scaleY;
+        float scaleX;  // as the behaviours draw them: the dog's sheet faces right, the others left
+        float scaleY;  // the eye's cells are stored upside down
         bool physics;  // the behaviour moves it by its velocity
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"ENEMY_Dog", "dog", 100, 100, true},
         {"eye_object", "eye", 100, -100, false},
         {"ENEMY_HoC", "HoC", 260, 260, false},
+        {"ENEMY_SkullyShot", "beam", 80, 80, true},
     };
+    for (const std::string& skully : kSkullies) {
+        cases.push_back({skully, "skully", 110, 110, false});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.object);
         const JsonFile file = ReadData(c.object);
@@ -1098,10 +1213,16 @@ TEST(ShippedData, EnemiesAreWhatTheirBehavioursAndSpawnersExpect)
         // damage would not see it.
         EXPECT_EQ(LayerOf(c.object), ObjectLayer::Enemy);
         EXPECT_EQ(JsonRead::String(BehaviorOf(file), "Type"), c.behavior);
+        EXPECT_TRUE(StartsActive(file));
+        // Only the block gives the position its w of 1, which the eye's
+        // four-component steering relies on.
+        ASSERT_NE(TransformOf(file), nullptr);
         EXPECT_EQ(JsonRead::Float(TransformOf(file), "scale-x"), c.scaleX);
         EXPECT_EQ(JsonRead::Float(TransformOf(file), "scale-y"), c.scaleY);
         EXPECT_EQ(JsonRead::Has(&file.document, "Physics"), c.physics);
-        EXPECT_NE(JsonRead::FindObject(JsonRead::FindObject(&file.document, "Sprite"), "Animation"), nullptr);
+        EXPECT_NE(SheetOf(file), nullptr);
+        ASSERT_NE(AnimationOf(file), nullptr);
+        EXPECT_TRUE(JsonRead::Bool(AnimationOf(file), "IsRunning"));
         // Sized to the creature: inside its quad, not a speck.
         const float radius = ColliderRadiusOf(c.object);
         EXPECT_GE(radius, 0.25f * c.scaleX);
@@ -1117,6 +1238,101 @@ TEST(ShippedData, EnemiesAreWhatTheirBehavioursAndSpawnersExpect)
     EXPECT_GE(y - half, kCameraY - kHalfViewH);
     EXPECT_LE(y + half, kCameraY + kHalfViewH);
     EXPECT_GT(x - ColliderRadiusOf("ENEMY_HoC"), PlayerStart().x + 400.0f);
+    // Its death's streams rise from 125 below its middle: within its picture.
+    EXPECT_GE(0.75f * std::abs(JsonRead::Float(TransformOf(boss), "scale-y")), 125.0f);
+    // Until its first hit the file's loop is the idle the boss plays after one.
+    const JsonValue* idle = AnimationOf(boss);
+    EXPECT_EQ(JsonRead::Integer(idle, "FrameStart"), 0);
+    EXPECT_EQ(JsonRead::Integer(idle, "FrameEnd"), 4);
+    EXPECT_FLOAT_EQ(JsonRead::Float(idle, "FrameDuration"), 0.1f);
+    EXPECT_TRUE(JsonRead::Bool(idle, "IsLooping"));
+
+    // The shot shows the fire look the debug keys start from, and keeps the
+    // file's vertical speed when the skully sets its horizontal one.
+    const JsonFile shot = ReadData("ENEMY_SkullyShot");
+    EXPECT_EQ(JsonRead::TruncatedInt(JsonRead::FindObject(&shot.document, "Sprite"), "FrameIndex"), 9);
+    EXPECT_EQ(JsonRead::Integer(AnimationOf(shot), "FrameStart"), 9);
+    const JsonValue* velocity = JsonRead::FindObject(&shot.document, "Physics");
+    ASSERT_TRUE(JsonRead::IsNumber(JsonRead::Find(velocity, "y")));
+    EXPECT_EQ(JsonRead::Float(velocity, "y"), 0.0f);
+}
+
+TEST(ShippedData, EveryEnemyCanDie)
+{
+    // Waves and level 4 end only when no ENEMY object is left.
+    const std::set<std::string> mortal = {"dog", "eye", "skully", "beam", "HoC"};
+    int enemies = 0;
+    for (const fs::path& path : DataJsonFiles()) {
+        const JsonFile file = JsonFile::Read(path.string());
+        if (JsonRead::String(&file.document, "Tag") != "ENEMY") {
+            continue;
+        }
+        ++enemies;
+        EXPECT_TRUE(mortal.count(JsonRead::String(BehaviorOf(file), "Type"))) << path;
+    }
+    EXPECT_GT(enemies, 0);
+}
+
+TEST(ShippedData, TheUnicornRunsLeftOutsideTheFight)
+{
+    const JsonFile file = ReadData("unicorn");
+    ASSERT_TRUE(file.parsed);
+    EXPECT_EQ(JsonRead::String(BehaviorOf(file), "Type"), "unicorn");
+    EXPECT_TRUE(StartsActive(file));
+    // It never dies: on the ENEMY layer it would hold waves and level 4 open
+    // for good. It touches nothing either.
+    EXPECT_NE(LayerOf("unicorn"), ObjectLayer::Enemy);
+    EXPECT_EQ(JsonRead::Find(&file.document, "Collider"), nullptr);
+    // Its sheet faces left and its file's velocity runs it left, level.
+    ASSERT_NE(TransformOf(file), nullptr);
+    EXPECT_GT(JsonRead::Float(TransformOf(file), "scale-x"), 0.0f);
+    EXPECT_GT(JsonRead::Float(TransformOf(file), "scale-y"), 0.0f);
+    const JsonValue* velocity = JsonRead::FindObject(&file.document, "Physics");
+    EXPECT_LT(JsonRead::Float(velocity, "x"), -50.0f);
+    EXPECT_GT(JsonRead::Float(velocity, "x"), -400.0f);
+    EXPECT_EQ(JsonRead::Float(velocity, "y"), 0.0f);
+    // It crosses at the height it starts at, inside the view.
+    const float y = JsonRead::Float(TransformOf(file), "y");
+    EXPECT_GT(y, kCameraY - kHalfViewH);
+    EXPECT_LT(y, kCameraY + kHalfViewH - kTopMargin);
+    ASSERT_NE(AnimationOf(file), nullptr);
+    EXPECT_TRUE(JsonRead::Bool(AnimationOf(file), "IsRunning"));
+    EXPECT_TRUE(JsonRead::Bool(AnimationOf(file), "IsLooping"));
+
+    int placed = 0;
+    for (const Level& level : kLevels) {
+        const std::vector<std::string> members = MemberNamesOf(level.scene);
+        placed += static_cast<int>(std::count(members.begin(), members.end(), "unicorn"));
+    }
+    EXPECT_GE(placed, 1) << "no level shows a unicorn";
+}
+
+TEST(ShippedData, LevelFourPlacesItsSkulliesOnTheRightWithinTheirPatrol)
+{
+    std::vector<std::string> placed;
+    for (const std::string& name : MemberNamesOf("Scene_Level4")) {
+        if (JsonRead::String(BehaviorOf(ReadData(name)), "Type") == "skully") {
+            placed.push_back(name);
+        }
+    }
+    EXPECT_EQ(placed, kSkullies);
+    std::set<std::pair<float, float>> places;
+    for (const std::string& skully : kSkullies) {
+        SCOPED_TRACE(skully);
+        const JsonFile file = ReadData(skully);
+        const float x = JsonRead::Float(TransformOf(file), "x");
+        const float y = JsonRead::Float(TransformOf(file), "y");
+        // Between the heights where the shared patrol turns.
+        EXPECT_GE(y, -500.0f);
+        EXPECT_LE(y, -300.0f);
+        // Right of the middle, wholly in view, far enough from the player to
+        // aim at.
+        EXPECT_GT(x, kCameraX);
+        EXPECT_LE(x + 0.75f * JsonRead::Float(TransformOf(file), "scale-x"), kCameraX + kHalfViewW);
+        EXPECT_GT(x - ColliderRadiusOf(skully), PlayerStart().x + 400.0f);
+        places.insert({x, y});
+    }
+    EXPECT_EQ(places.size(), kSkullies.size()) << "two skullies share a place";
 }
 
 TEST(ShippedData, LevelSheetsAreCutAndScaledAsTheArtIsDrawn)
@@ -1142,6 +1358,11 @@ TEST(ShippedData, LevelSheetsAreCutAndScaledAsTheArtIsDrawn)
         {"ENEMY_Dog", "./sprites/Dog.png", 7, 10, 1, 100},
         {"eye_object", "./sprites/Eye.png", 4, 15, 1, 100},
         {"ENEMY_HoC", "./sprites/HoC.png", 1, 5, 1, 260},
+        {"ENEMY_Skully", "./sprites/Skully.png", 4, 24, 1, 110},
+        {"ENEMY_Skully2", "./sprites/Skully.png", 4, 24, 1, 110},
+        {"ENEMY_Skully3", "./sprites/Skully.png", 4, 24, 1, 110},
+        {"ENEMY_SkullyShot", "./sprites/SkullyShot.png", 3, 4, 1, 80},
+        {"unicorn", "./sprites/Unicorn.png", 1, 4, 1, 0},
         {"UI_healthicon", "./ui/HealthIcon.png", 1, 1, 1, 0},
         {"UI_shieldicon", "./ui/ShieldIcon.png", 1, 1, 1, 0},
         {"UI_health", "./ui/HealthBar.png", 1, 1, 0, 0},
@@ -1280,8 +1501,9 @@ TEST(ShippedData, LevelEmittersHaveEveryLayerTintedPerLevel)
         const JsonFile file = ReadData(level.emitter);
         ASSERT_TRUE(file.parsed);
         const JsonValue* block = JsonRead::FindObject(&file.document, "ParticleEmitter");
+        // Layers 0 to 30 are fired by number; a missing one is skipped silently.
         ASSERT_TRUE(JsonRead::IsInteger(JsonRead::Find(block, "LayerCount")));
-        EXPECT_EQ(JsonRead::Integer(block, "LayerCount"), 31);
+        EXPECT_GE(JsonRead::Integer(block, "LayerCount"), 31);
         // The level places the previous scene's layers 3 to 5, not its own:
         // these keep their file's place, the first area.
         for (int n = 3; n <= 5; ++n) {
@@ -1305,6 +1527,17 @@ TEST(ShippedData, LevelEmittersHaveEveryLayerTintedPerLevel)
         tints.insert(tint);
     }
     EXPECT_EQ(tints.size(), std::size(kLevels)) << "two levels share one tint";
+}
+
+TEST(ShippedData, EveryObjectTheCodeCreatesHasItsFile)
+{
+    std::vector<std::string> names = kMadeByTheLevel;
+    names.insert(names.end(), kMadeInPlay.begin(), kMadeInPlay.end());
+    names.push_back("Spell");
+    for (const std::string& name : names) {
+        EXPECT_TRUE(ExistsWithExactCase(kAssets, DataFile(name))) << name;
+        EXPECT_TRUE(IsObjectFile(name)) << name;
+    }
 }
 
 TEST(ShippedData, EveryLevelArchetypeIsPreloaded)

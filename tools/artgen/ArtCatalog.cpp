@@ -8,8 +8,11 @@
 #include "MageArt.h"
 #include "OpeningArt.h"
 #include "SceneryArt.h"
+#include "SkullyArt.h"
+#include "SkullyShotArt.h"
 #include "SpellArt.h"
 #include "UiArt.h"
+#include "UnicornArt.h"
 
 const std::vector<ArtImage>& ArtCatalog::Images()
 {
@@ -49,6 +52,9 @@ const std::vector<ArtImage>& ArtCatalog::Images()
         {"sprites/Dog.png", DogArt::Sheet},
         {"sprites/Eye.png", EyeArt::Sheet},
         {"sprites/HoC.png", HocArt::Sheet},
+        {"sprites/Skully.png", SkullyArt::Sheet},
+        {"sprites/SkullyShot.png", SkullyShotArt::Sheet},
+        {"sprites/Unicorn.png", UnicornArt::Sheet},
         {"particles/Particle_Light.png", SpellArt::LightParticle},
         {"particles/Particle_Fire.png", SpellArt::FireParticle},
         {"particles/Particle_Lightning.png", SpellArt::LightningParticle},

@@ -383,6 +383,41 @@ Canvas Canvas::Downsampled(int factor) const
     return small;
 }
 
+Canvas Canvas::ShrunkTo(int newWidth, int newHeight) const
+{
+    Canvas small(std::max(newWidth, 1), std::max(newHeight, 1));
+    // In units where a source pixel is small.width wide (small.height high),
+    // a target pixel covers width (height) units: every overlap is a whole
+    // number, so the sums are exact.
+    const std::int64_t w = small.width, h = small.height;
+    const auto overlap = [](std::int64_t a0, std::int64_t a1, std::int64_t b0, std::int64_t b1) {
+        return std::max<std::int64_t>(0, std::min(a1, b1) - std::max(a0, b0));
+    };
+    for (int y = 0; y < small.height; ++y) {
+        const std::int64_t top = y * static_cast<std::int64_t>(height), bottom = top + height;
+        for (int x = 0; x < small.width; ++x) {
+            const std::int64_t left = x * static_cast<std::int64_t>(width), right = left + width;
+            std::int64_t r = 0, g = 0, b = 0, a = 0;
+            for (std::int64_t sy = top / h; sy * h < bottom && sy < height; ++sy) {
+                const std::int64_t oy = overlap(top, bottom, sy * h, sy * h + h);
+                for (std::int64_t sx = left / w; sx * w < right && sx < width; ++sx) {
+                    const std::int64_t weight = oy * overlap(left, right, sx * w, sx * w + w);
+                    const Color c = At(static_cast<int>(sx), static_cast<int>(sy));
+                    r += c.r * c.a * weight;
+                    g += c.g * c.a * weight;
+                    b += c.b * c.a * weight;
+                    a += c.a * weight;
+                }
+            }
+            if (a == 0) continue;
+            const std::int64_t area = static_cast<std::int64_t>(width) * height;
+            small.Set(x, y, Color{static_cast<std::uint8_t>((r + a / 2) / a), static_cast<std::uint8_t>((g + a / 2) / a),
+                                  static_cast<std::uint8_t>((b + a / 2) / a), static_cast<std::uint8_t>((a + area / 2) / area)});
+        }
+    }
+    return small;
+}
+
 Canvas Canvas::Transformed(Point from, Point to, double angleDeg, double scaleX, double scaleY) const
 {
     Canvas out(width, height);

@@ -82,6 +82,10 @@ public:
     // factor x factor block (weighted by alpha, so edges do not darken):
     // drawing large and shrinking gives smooth edges.
     Canvas Downsampled(int factor) const;
+    // The picture shrunk to a size that need not divide it: each pixel the
+    // alpha-weighted average of the source area it covers, partly covered
+    // source pixels counting by the part covered.
+    Canvas ShrunkTo(int newWidth, int newHeight) const;
     // The picture scaled by (scaleX, scaleY) and turned by angleDeg
     // (clockwise on screen, since y grows downward) about `from`, which lands
     // on `to`; each pixel takes the nearest source pixel.

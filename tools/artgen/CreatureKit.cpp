@@ -134,6 +134,25 @@ std::vector<Point> Curve(Point a, Point b, Point c, int steps)
     return out;
 }
 
+void Flame(const Pen& pen, double x, double y, double h, double w, double sway, Color glow)
+{
+    static constexpr Color layers[4] = {{214, 50, 26, 235}, {255, 126, 34, 240}, {255, 204, 84, 245}, {255, 244, 196, 255}};
+    pen.Glow(x, y - h * 0.35, h * 0.75, glow, 5);
+    for (int k = 0; k < 4; ++k) {
+        const double hh = h * (1.0 - 0.2 * k), ww = w * (1.0 - 0.23 * k);
+        const double base = y - h * 0.05 * k;
+        const double tipX = x + sway * (1.0 - 0.2 * k);
+        std::vector<Point> outline = Curve({x - ww, base}, {x - ww * 0.9, base - hh * 0.55}, {tipX, base - hh}, 8);
+        const std::vector<Point> right = Curve({tipX, base - hh}, {x + ww * 0.9, base - hh * 0.55}, {x + ww, base}, 8);
+        outline.insert(outline.end(), right.begin() + 1, right.end());
+        for (int i = 1; i < 8; ++i) {
+            const double a = 180.0 * i / 8;
+            outline.push_back({x + ww * ArtMath::CosDeg(a), base + ww * 0.8 * ArtMath::SinDeg(a)});
+        }
+        pen.Polygon(outline, layers[k]);
+    }
+}
+
 void OutlineSilhouette(Canvas& c, int thickness, Color color)
 {
     // The distance along each row to the nearest solid pixel (capped), then

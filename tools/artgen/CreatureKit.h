@@ -59,6 +59,11 @@ void Strip(const Pen& pen, const std::vector<Point>& points, double from, double
 // Points along a quadratic curve from a through the pull of b to c.
 std::vector<Point> Curve(Point a, Point b, Point c, int steps);
 
+// One tongue of fire rising h from (x, y), w wide at its base, its tip
+// leaning `sway` to the side: red outside, white-hot inside, over a soft
+// glow of its own colour.
+void Flame(const Pen& pen, double x, double y, double h, double w, double sway, Color glow);
+
 // Colours every clear pixel within `thickness` pixels of a solid one (alpha
 // 128 or more), as Canvas::Outline does, in time that grows with the
 // thickness rather than its square.

@@ -406,16 +406,8 @@ Canvas DogArt::Sheet()
 {
     Canvas sheet(Columns * Cell, Rows * Cell);
     const auto put = [&](int frame, const Canvas& cell) { sheet.Paste(cell, (frame % Columns) * Cell, (frame / Columns) * Cell); };
-    std::vector<Canvas> gallop;
-    for (int i = 0; i < 4; ++i) gallop.push_back(DrawCell(Run(i)));
-    for (int frame = 0; frame < Columns * Rows; ++frame) {
-        if (frame >= 34 && frame <= 38) {
-            put(frame, DrawCell(Hit(frame - 34)));
-        } else if (frame >= 54 && frame <= 67) {
-            put(frame, DrawCell(Death(frame - 54)));
-        } else {
-            put(frame, gallop[static_cast<std::size_t>(frame % 4)]);
-        }
-    }
+    for (int i = 0; i < 4; ++i) put(i, DrawCell(Run(i)));
+    for (int i = 0; i < 5; ++i) put(34 + i, DrawCell(Hit(i)));
+    for (int i = 0; i < 14; ++i) put(54 + i, DrawCell(Death(i)));
     return sheet;
 }

@@ -20,7 +20,7 @@ inline constexpr int BodyY = 150;
 
 // Cells: gallop 0-3, hit flash 34-38 (a recoil under a white and red flash),
 // death 54-67 (collapses, lies still, then dissolves to a last few motes).
-// Every other cell repeats the gallop, so no cell is ever empty.
+// Every other cell is left clear.
 Canvas Sheet();
 
 } // namespace DogArt

@@ -305,16 +305,8 @@ Canvas EyeArt::Sheet()
 {
     Canvas sheet(Columns * Cell, Rows * Cell);
     const auto put = [&](int frame, const Canvas& cell) { sheet.Paste(cell, (frame % Columns) * Cell, (frame / Columns) * Cell); };
-    std::vector<Canvas> flight;
-    for (int i = 0; i < 7; ++i) flight.push_back(DrawCell(Fly(i)));
-    for (int frame = 0; frame < Columns * Rows; ++frame) {
-        if (frame >= 30 && frame <= 34) {
-            put(frame, DrawCell(Hit(frame - 30)));
-        } else if (frame >= 45 && frame <= 58) {
-            put(frame, DrawCell(Death(frame - 45)));
-        } else {
-            put(frame, flight[static_cast<std::size_t>(frame % 7)]);
-        }
-    }
+    for (int i = 0; i < 7; ++i) put(i, DrawCell(Fly(i)));
+    for (int i = 0; i < 5; ++i) put(30 + i, DrawCell(Hit(i)));
+    for (int i = 0; i < 14; ++i) put(45 + i, DrawCell(Death(i)));
     return sheet;
 }

@@ -20,8 +20,7 @@ inline constexpr int BallRadius = 50;
 
 // Cells: flight 0-6 (wings beating, the eye pulsing), hit 30-34 (squinting
 // under a white and red flash), death 45-58 (swells, cracks, bursts and its
-// pieces fall away to nothing). Every other cell repeats the flight, so no
-// cell is ever empty.
+// pieces fall away to nothing). Every other cell is left clear.
 Canvas Sheet();
 
 } // namespace EyeArt

@@ -45,26 +45,6 @@ struct Pose {
 // on the viewer's left.
 double X(double side, double dx) { return X0 + side * dx; }
 
-// One tongue of fire rising from (x, y): red outside, white-hot inside.
-void Flame(const Pen& pen, double x, double y, double h, double w, double sway)
-{
-    static constexpr Color layers[4] = {{214, 50, 26, 235}, {255, 126, 34, 240}, {255, 204, 84, 245}, {255, 244, 196, 255}};
-    pen.Glow(x, y - h * 0.35, h * 0.75, Ember.WithAlpha(110), 5);
-    for (int k = 0; k < 4; ++k) {
-        const double hh = h * (1.0 - 0.2 * k), ww = w * (1.0 - 0.23 * k);
-        const double base = y - h * 0.05 * k;
-        const double tipX = x + sway * (1.0 - 0.2 * k);
-        std::vector<Point> outline = CreatureKit::Curve({x - ww, base}, {x - ww * 0.9, base - hh * 0.55}, {tipX, base - hh}, 8);
-        const std::vector<Point> right = CreatureKit::Curve({tipX, base - hh}, {x + ww * 0.9, base - hh * 0.55}, {x + ww, base}, 8);
-        outline.insert(outline.end(), right.begin() + 1, right.end());
-        for (int i = 1; i < 8; ++i) {
-            const double a = 180.0 * i / 8;
-            outline.push_back({x + ww * ArtMath::CosDeg(a), base + ww * 0.8 * ArtMath::SinDeg(a)});
-        }
-        pen.Polygon(outline, layers[k]);
-    }
-}
-
 // Flames that flicker frame to frame: each tongue's height and lean follow
 // its own slow wave.
 void FlameCluster(const Pen& pen, const std::vector<Point>& bases, double height, double width, const Pose& pose, int seed)
@@ -74,7 +54,7 @@ void FlameCluster(const Pen& pen, const std::vector<Point>& bases, double height
         const double phase = 97.0 * static_cast<double>(j + static_cast<std::size_t>(seed)) + 90.0 * pose.frame;
         const double h = height * grow * (1.0 + 0.2 * ArtMath::SinDeg(phase)) * (j % 2 == 0 ? 1.0 : 0.78);
         const double sway = 7.0 * ArtMath::SinDeg(phase * 1.3 + 45.0);
-        Flame(pen, bases[j].x, bases[j].y, h, width * (j % 2 == 0 ? 1.0 : 0.8), sway);
+        CreatureKit::Flame(pen, bases[j].x, bases[j].y, h, width * (j % 2 == 0 ? 1.0 : 0.8), sway, Ember.WithAlpha(110));
     }
 }
 
