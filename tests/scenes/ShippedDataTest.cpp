@@ -1194,7 +1194,10 @@ TEST(ShippedData, EnemiesAreWhatTheirBehavioursAndSpawnersExpect)
         const char* behavior;
         float scaleX;  // as the behaviours draw them: the dog's sheet faces right, the others left
         float scaleY;  // the eye's cells are stored upside down
-        bool physics;  // the behaviour moves it by its velocity
+        // The behaviour moves it by its velocity; the others keep a still
+        // Physics block all the same, since only Physics records the previous
+        // position that their deaths and bumps step back to.
+        bool moves;
     };
     std::vector<Case> cases = {
         {"ENEMY_Dog", "dog", 100, 100, true},
@@ -1219,7 +1222,12 @@ TEST(ShippedData, EnemiesAreWhatTheirBehavioursAndSpawnersExpect)
         ASSERT_NE(TransformOf(file), nullptr);
         EXPECT_EQ(JsonRead::Float(TransformOf(file), "scale-x"), c.scaleX);
         EXPECT_EQ(JsonRead::Float(TransformOf(file), "scale-y"), c.scaleY);
-        EXPECT_EQ(JsonRead::Has(&file.document, "Physics"), c.physics);
+        const JsonValue* physics = JsonRead::FindObject(&file.document, "Physics");
+        ASSERT_NE(physics, nullptr);
+        if (!c.moves) {
+            EXPECT_EQ(JsonRead::Float(physics, "x"), 0.0f);
+            EXPECT_EQ(JsonRead::Float(physics, "y"), 0.0f);
+        }
         EXPECT_NE(SheetOf(file), nullptr);
         ASSERT_NE(AnimationOf(file), nullptr);
         EXPECT_TRUE(JsonRead::Bool(AnimationOf(file), "IsRunning"));
