@@ -14,7 +14,7 @@
 
 namespace ImageFile {
 
-// Largest width or height read; the shipped images are at most 1094 wide.
+// Largest width or height read; the widest shipped sheet (the skully's, 4080) fits.
 inline constexpr int kMaxSide = 4096;
 // Files above this are refused unread (a kMaxSide square of RGBA fits well below).
 inline constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{64} << 20;

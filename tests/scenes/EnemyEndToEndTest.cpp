@@ -448,6 +448,10 @@ Level4Record PlayLevel4()
             const FramePixels pixels = ReadFrame(*graphics);
             const float half = life.kind == Kind::Boss ? 150.0f : 50.0f;
             record.looks.push_back({life.kind, LookInBox(pixels, camera, t->position(), half)});
+            // The last kind's first frame, for a person to look at.
+            if (const char* path = std::getenv("HEXFORGE_SCREENSHOT"); path && *path) {
+                WriteScreenshot(pixels, path);
+            }
         }
 
         bot.Frame(mage->position(), behavior->facingRight, choice);
