@@ -194,11 +194,20 @@ int GraphicsSystem::FramebufferWidth() const
     if (injectedFramebufferWidth) {
         return *injectedFramebufferWidth;
     }
+    if (!window) {
+        return 0;
+    }
+    if (framebufferWidth < 0) {
+        framebufferWidth = ReadFramebufferWidth();
+    }
+    return framebufferWidth;
+}
+
+int GraphicsSystem::ReadFramebufferWidth() const
+{
     int width = 0;
     int height = 0;
-    if (window) {
-        glfwGetFramebufferSize(window, &width, &height);
-    }
+    glfwGetFramebufferSize(window, &width, &height);
     return width;
 }
 
@@ -437,6 +446,8 @@ void GraphicsSystem::Draw()
     }
     DrawFrame();
     glfwPollEvents();
+    // The size as the events just pumped left it, for the next frame's asks.
+    framebufferWidth = ReadFramebufferWidth();
     glfwSwapBuffers(window);
 }
 

@@ -63,7 +63,8 @@ public:
     void InitWithoutWindow();
     // Hides the system cursor over the window; nothing without a window.
     void HideCursor();
-    // The framebuffer's width in pixels; 0 without a window.
+    // The framebuffer's width in pixels, as read at the last frame's draw;
+    // 0 without a window.
     int FramebufferWidth() const;
     // True when start-up left a window, GL entry points, camera and layers.
     bool IsReady() const;
@@ -104,6 +105,7 @@ private:
     void MakeLayers();
     void LoadCursor();
     static GLFWmonitor* PrimaryMonitor();
+    int ReadFramebufferWidth() const;
 
     bool libraryStarted = false;
     bool glLoaded = false;
@@ -116,6 +118,9 @@ private:
     Mat4 uploadedView;
     Mat4 uploadedProjection;
     bool matricesUploaded = false;
+    // Read once a frame: every enemy asks on every update, and each read is a
+    // round trip to the X server. -1 until first read.
+    mutable int framebufferWidth = -1;
 };
 
 // Window-size callback: OnResize on the singleton.

@@ -164,6 +164,22 @@ TEST_F(GraphicsWindow, StartsFullscreenAtTheScreenSize)
     EXPECT_EQ(graphics->camera->height, 720.0f);
 }
 
+TEST_F(GraphicsWindow, FramebufferWidthIsTheSizeAsTheLastDrawLeftIt)
+{
+    Start();
+    const auto screen = ScreenSize();
+    PumpUntil([&] { return FramebufferSize() == screen; });
+    graphics->Draw();
+    EXPECT_EQ(graphics->FramebufferWidth(), FramebufferSize().first);
+    graphics->ToggleFullscreen();
+    PumpUntil([&] { return FramebufferSize() != screen; });
+    // Kept until the next draw reads the window again.
+    EXPECT_EQ(graphics->FramebufferWidth(), screen.first);
+    graphics->Draw();
+    EXPECT_EQ(graphics->FramebufferWidth(), FramebufferSize().first);
+    EXPECT_NE(graphics->FramebufferWidth(), screen.first);
+}
+
 TEST_F(GraphicsWindow, ToggleFullscreenToWindowAndBack)
 {
     Start();
