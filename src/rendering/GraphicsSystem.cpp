@@ -339,6 +339,9 @@ void GraphicsSystem::LoadCursor()
 
 void GraphicsSystem::OnResize(int width, int height)
 {
+    if (window) {
+        framebufferWidth = ReadFramebufferWidth();
+    }
     // The size callback may come before the camera exists.
     if (camera) {
         camera->width = kViewWidth;
@@ -446,8 +449,6 @@ void GraphicsSystem::Draw()
     }
     DrawFrame();
     glfwPollEvents();
-    // The size as the events just pumped left it, for the next frame's asks.
-    framebufferWidth = ReadFramebufferWidth();
     glfwSwapBuffers(window);
 }
 

@@ -63,8 +63,8 @@ public:
     void InitWithoutWindow();
     // Hides the system cursor over the window; nothing without a window.
     void HideCursor();
-    // The framebuffer's width in pixels, as read at the last frame's draw;
-    // 0 without a window.
+    // The framebuffer's width in pixels, as read at the last resize; 0
+    // without a window.
     int FramebufferWidth() const;
     // True when start-up left a window, GL entry points, camera and layers.
     bool IsReady() const;
@@ -118,8 +118,8 @@ private:
     Mat4 uploadedView;
     Mat4 uploadedProjection;
     bool matricesUploaded = false;
-    // Read once a frame: every enemy asks on every update, and each read is a
-    // round trip to the X server. -1 until first read.
+    // Read at each resize, not at each ask: every enemy asks on every update,
+    // and each read is a round trip to the X server. -1 until first read.
     mutable int framebufferWidth = -1;
 };
 

@@ -164,19 +164,15 @@ TEST_F(GraphicsWindow, StartsFullscreenAtTheScreenSize)
     EXPECT_EQ(graphics->camera->height, 720.0f);
 }
 
-TEST_F(GraphicsWindow, FramebufferWidthIsTheSizeAsTheLastDrawLeftIt)
+TEST_F(GraphicsWindow, FramebufferWidthFollowsTheWindowsResizes)
 {
     Start();
     const auto screen = ScreenSize();
-    PumpUntil([&] { return FramebufferSize() == screen; });
-    graphics->Draw();
-    EXPECT_EQ(graphics->FramebufferWidth(), FramebufferSize().first);
+    EXPECT_TRUE(PumpUntil([&] { return graphics->FramebufferWidth() == screen.first; }));
     graphics->ToggleFullscreen();
-    PumpUntil([&] { return FramebufferSize() != screen; });
-    // Kept until the next draw reads the window again.
-    EXPECT_EQ(graphics->FramebufferWidth(), screen.first);
-    graphics->Draw();
-    EXPECT_EQ(graphics->FramebufferWidth(), FramebufferSize().first);
+    EXPECT_TRUE(PumpUntil([&] { return FramebufferSize() != screen; }));
+    EXPECT_TRUE(PumpUntil([&] { return graphics->FramebufferWidth() == FramebufferSize().first; }))
+        << graphics->FramebufferWidth() << " against " << FramebufferSize().first;
     EXPECT_NE(graphics->FramebufferWidth(), screen.first);
 }
 
