@@ -339,9 +339,8 @@ void GraphicsSystem::LoadCursor()
 
 void GraphicsSystem::OnResize(int width, int height)
 {
-    if (window) {
-        framebufferWidth = ReadFramebufferWidth();
-    }
+    // The size callbacks give the framebuffer's size (X11 has no scaling).
+    framebufferWidth = width;
     // The size callback may come before the camera exists.
     if (camera) {
         camera->width = kViewWidth;

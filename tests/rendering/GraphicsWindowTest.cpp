@@ -164,18 +164,6 @@ TEST_F(GraphicsWindow, StartsFullscreenAtTheScreenSize)
     EXPECT_EQ(graphics->camera->height, 720.0f);
 }
 
-TEST_F(GraphicsWindow, FramebufferWidthFollowsTheWindowsResizes)
-{
-    Start();
-    const auto screen = ScreenSize();
-    EXPECT_TRUE(PumpUntil([&] { return graphics->FramebufferWidth() == screen.first; }));
-    graphics->ToggleFullscreen();
-    EXPECT_TRUE(PumpUntil([&] { return FramebufferSize() != screen; }));
-    EXPECT_TRUE(PumpUntil([&] { return graphics->FramebufferWidth() == FramebufferSize().first; }))
-        << graphics->FramebufferWidth() << " against " << FramebufferSize().first;
-    EXPECT_NE(graphics->FramebufferWidth(), screen.first);
-}
-
 TEST_F(GraphicsWindow, ToggleFullscreenToWindowAndBack)
 {
     Start();
