@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AkCallRecorder.h"
@@ -35,13 +36,13 @@
 #include "JsonRead.h"
 #include "ObjectLayer.h"
 #include "PlatformInput.h"
+#include "RecordedGame.h"
 #include "PlayerBehavior.h"
 #include "SceneManager.h"
 #include "ShippedGame.h"
 #include "SkullyBehavior.h"
 #include "SoundIds.h"
 #include "SpellElement.h"
-#include "StdoutCapture.h"
 #include "TempGameTree.h"
 #include "Transform.h"
 #include "VirtualKeys.h"
@@ -298,19 +299,14 @@ void AimPastSkullies(Target& target, const Vec4& mage, const std::vector<Vec4>& 
 Level4Record PlayLevel4()
 {
     Level4Record record;
-    PlatformInput::Get().Reset();
-    AkCallRecorder::Start();
-    StdoutCapture capture;
-    Engine* engine = Engine::GetInstance();
-    engine->Init();
-    auto* manager = engine->GetSystem<SceneManager>(SystemType::SceneManager);
-    auto* objects = engine->GetSystem<GameObjectManager>(SystemType::GameObjectManager);
-    GraphicsSystem* graphics = GraphicsSystem::GetInstance();
-    if (!manager || !objects || !graphics->IsReady()) {
+    RecordedGame game;
+    Engine* engine = game.engine;
+    SceneManager* manager = game.manager;
+    GameObjectManager* objects = game.objects;
+    GraphicsSystem* graphics = game.graphics;
+    if (!game.Started()) {
         record.problems.push_back("the engine did not start");
-        engine->Shutdown();
-        record.output = capture.Stop();
-        AkCallRecorder::Stop();
+        record.output = game.Finish().output;
         return record;
     }
 
@@ -458,11 +454,9 @@ Level4Record PlayLevel4()
     };
     engine->RunLoop(loop);
     bot.ReleaseAll();
-    engine->Shutdown();
-    record.output = capture.Stop();
-    record.calls = AkCallRecorder::Calls();
-    AkCallRecorder::Stop();
-    PlatformInput::Get().Reset();
+    RecordedGame::Result result = game.Finish();
+    record.output = std::move(result.output);
+    record.calls = std::move(result.calls);
     return record;
 }
 

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AkCallRecorder.h"
@@ -27,13 +28,13 @@
 #include "GraphicsSystem.h"
 #include "ObjectLayer.h"
 #include "PlatformInput.h"
+#include "RecordedGame.h"
 #include "PlayerBehavior.h"
 #include "SceneManager.h"
 #include "SceneReference.h"
 #include "ShippedGame.h"
 #include "SoundIds.h"
 #include "Sprite.h"
-#include "StdoutCapture.h"
 #include "TempGameTree.h"
 #include "Transform.h"
 #include "UIMoonTimerBehavior.h"
@@ -179,19 +180,14 @@ LevelRecord RunLevel(const RunOptions& options)
     LevelRecord record;
     EnemyScript script;
     script.plan = options.plan;
-    PlatformInput::Get().Reset();
-    AkCallRecorder::Start();
-    StdoutCapture capture;
-    Engine* engine = Engine::GetInstance();
-    engine->Init();
-    auto* manager = engine->GetSystem<SceneManager>(SystemType::SceneManager);
-    auto* objects = engine->GetSystem<GameObjectManager>(SystemType::GameObjectManager);
-    GraphicsSystem* graphics = GraphicsSystem::GetInstance();
-    if (!manager || !objects || !graphics->IsReady()) {
+    RecordedGame game;
+    Engine* engine = game.engine;
+    SceneManager* manager = game.manager;
+    GameObjectManager* objects = game.objects;
+    GraphicsSystem* graphics = game.graphics;
+    if (!game.Started()) {
         record.problems.push_back("the engine did not start");
-        engine->Shutdown();
-        record.output = capture.Stop();
-        AkCallRecorder::Stop();
+        record.output = game.Finish().output;
         return record;
     }
     script.objects = objects;
@@ -310,11 +306,9 @@ LevelRecord RunLevel(const RunOptions& options)
     };
     engine->RunLoop(loop);
     driver.ReleaseAll();
-    engine->Shutdown();
-    record.output = capture.Stop();
-    record.calls = AkCallRecorder::Calls();
-    AkCallRecorder::Stop();
-    PlatformInput::Get().Reset();
+    RecordedGame::Result result = game.Finish();
+    record.output = std::move(result.output);
+    record.calls = std::move(result.calls);
     return record;
 }
 
