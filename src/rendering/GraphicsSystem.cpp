@@ -320,7 +320,7 @@ void GraphicsSystem::Init()
 
     MakeLayers();
     glfwSetWindowFocusCallback(window, OnWindowFocus);
-    glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
+    SetCursorMode(CursorMode::Hidden);
     LoadCursor();
 }
 
@@ -692,9 +692,10 @@ GraphicsSystem::~GraphicsSystem()
     layers.clear();
 }
 
-void GraphicsSystem::HideCursor()
+void GraphicsSystem::SetCursorMode(CursorMode mode)
 {
+    cursorMode = mode;
     if (window) {
-        glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
+        glfwSetInputMode(window, GLFW_CURSOR, mode == CursorMode::Normal ? GLFW_CURSOR_NORMAL : GLFW_CURSOR_HIDDEN);
     }
 }

@@ -61,8 +61,12 @@ public:
     // The windowless start of logic tests: camera and render layers, no GL;
     // textures are then not loaded.
     void InitWithoutWindow();
-    // Hides the system cursor over the window; nothing without a window.
-    void HideCursor();
+    enum class CursorMode { Normal, Hidden };
+    // Normal in menus and on the end screen, hidden during play. The mode is
+    // recorded even without a window, so that logic tests can read it back;
+    // only a window applies it.
+    void SetCursorMode(CursorMode mode);
+    CursorMode GetCursorMode() const { return cursorMode; }
     // The framebuffer's width in pixels, as read at the last resize; 0
     // without a window.
     int FramebufferWidth() const;
@@ -121,6 +125,8 @@ private:
     // Read at each resize, not at each ask: every enemy asks on every update,
     // and each read is a round trip to the X server. -1 until first read.
     mutable int framebufferWidth = -1;
+    // The window starts with the cursor hidden.
+    CursorMode cursorMode = CursorMode::Hidden;
 };
 
 // Window-size callback: OnResize on the singleton.

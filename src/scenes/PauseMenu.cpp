@@ -14,11 +14,23 @@ PauseMenu* PauseMenu::GetInstance()
     return instance.get();
 }
 
+void PauseMenu::Init() {}
+
+void PauseMenu::Update(float) {}
+
 void PauseMenu::Shutdown()
 {
     Engine::GetInstance()->ReleaseSystem(this);
     instance.reset();
 }
+
+void PauseMenu::Pause() {}
+
+void PauseMenu::Resume() {}
+
+void PauseMenu::BeforeSceneSwitch() {}
+
+void PauseMenu::AfterSceneInit() {}
 
 void OnWindowFocus(GLFWwindow*, int)
 {

@@ -2,22 +2,43 @@
 
 #include <memory>
 
+#include "ButtonMenu.h"
 #include "ISystem.h"
 
 struct GLFWwindow;
+class Input;
+class SceneManager;
 
-// The pause menu. Not built yet: it never pauses.
-class PauseMenu : public ISystem {
+// The in-game pause menu, first in the engine's system list. While `paused`
+// the frame loop hands every system a step of 0; the menu's own buttons
+// keep working.
+class PauseMenu : public ISystem, public ButtonMenu {
 public:
     static PauseMenu* GetInstance();
 
-    void Init() override {}
-    void Update(float) override {}
+    // Makes the four sub-menus and the menu's own objects; runs after every
+    // other system's Init, before the first scene.
+    void Init() override;
+    // Escape, released in the previous frame, opens or closes the menu where
+    // the current scene allows it.
+    void Update(float dt) override;
     void Draw() override {}
     // Deletes the pause menu.
     void Shutdown() override;
 
+    // Opens the menu in the level scenes; nothing elsewhere.
+    void Pause();
+    // Closes the menu and every shown Controls, Exit or Settings sub-menu.
+    void Resume();
+
+    // Called by the scene manager around every scene switch: before the old
+    // scene's Exit, and after the new scene's Init.
+    void BeforeSceneSwitch();
+    void AfterSceneInit();
+
     bool paused = false;
+    Input* input = nullptr;
+    SceneManager* sceneManager = nullptr;
 
 private:
     PauseMenu() : ISystem(SystemType::PauseMenu) {}

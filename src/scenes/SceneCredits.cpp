@@ -1,5 +1,7 @@
 #include "SceneCredits.h"
 
+int CreditsPage = 0;
+
 SceneCredits::SceneCredits(SceneManager* owner, int sceneIndex) : Scene(owner, sceneIndex)
 {
     sceneFile = "../data/Scene_Credits.json";

@@ -130,18 +130,19 @@ void SceneManager::Shutdown()
     }
 }
 
-void SceneManager::RequestScene(int n)
+bool SceneManager::RequestScene(int n)
 {
     if (switchNow) {
         requested = n;
-        return;
+        return true;
     }
     if (!IsSceneIndex(n) || !sceneUpdates || !ready) {
-        return;
+        return false;
     }
     fadingOut = true;
     sceneUpdates = false;
     requested = n;
+    return true;
 }
 
 int SceneManager::GetSceneIndex(std::string sceneName) const

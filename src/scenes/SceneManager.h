@@ -24,9 +24,9 @@ public:
     // Exits the current scene; the scenes are deleted with the manager.
     void Shutdown() override;
 
-    // Asks for a faded switch; refused silently during a switch or when the
-    // index names no scene.
-    void RequestScene(int n);
+    // Asks for a faded switch; refused during a switch or when the index
+    // names no scene. True when the request was taken.
+    bool RequestScene(int n);
     // False when the scene list gave no scene: the game has nothing to show.
     bool HasScenes() const { return !scenes.empty(); }
     // Position of the first scene bearing the name, or -1.

@@ -109,7 +109,7 @@ void SceneReference::SetupLevel(const std::string& rulesFile, int theme, DecorCo
         objectManager->CreateObject(name);
     }
     waves->Start();
-    GraphicsSystem::GetInstance()->HideCursor();
+    GraphicsSystem::GetInstance()->SetCursorMode(GraphicsSystem::CursorMode::Hidden);
 }
 
 void SceneReference::TrailCursor()
