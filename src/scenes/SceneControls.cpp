@@ -1,6 +1,15 @@
 #include "SceneControls.h"
 
-SceneControls::SceneControls(SceneManager* owner, int sceneIndex) : Scene(owner, sceneIndex)
+#include "CursorTrail.h"
+#include "Engine.h"
+#include "GameObjectManager.h"
+#include "Input.h"
+
+SceneControls::SceneControls(SceneManager* owner, int sceneIndex)
+    : Scene(owner, sceneIndex),
+      engine(Engine::GetInstance()),
+      input(engine->GetSystem<Input>(SystemType::Input)),
+      objectManager(engine->GetSystem<GameObjectManager>(SystemType::GameObjectManager))
 {
     sceneFile = "../data/Scene_Controls.json";
 }
@@ -13,6 +22,11 @@ void SceneControls::Init()
 void SceneControls::Load()
 {
     LoadAndPlaceEmitterLayers();
+}
+
+void SceneControls::Update(float)
+{
+    TrailCursor();
 }
 
 void SceneControls::Exit()

@@ -2,11 +2,13 @@
 
 #include "Scene.h"
 
-// The game-over screen. Its own logic comes later; for now its
-// Init runs its Load, which is still empty, so it is entered without objects.
+// The game-over screen: what it shows and which buttons it offers come from
+// its scene file; it puts the view where the levels have it and leaves the
+// cursor as it finds it.
 class SceneGameOver : public Scene {
 public:
     SceneGameOver(SceneManager* owner, int sceneIndex);
     void Init() override;
+    void Load() override;
     void Exit() override;
 };
