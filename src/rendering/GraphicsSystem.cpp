@@ -319,7 +319,7 @@ void GraphicsSystem::Init()
     }
 
     MakeLayers();
-    glfwSetWindowFocusCallback(window, OnWindowFocus);
+    PlatformInput::Get().SetFocusHandler(OnWindowFocus);
     SetCursorMode(CursorMode::Hidden);
     LoadCursor();
 }

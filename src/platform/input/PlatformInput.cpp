@@ -12,6 +12,9 @@ namespace {
 
 void OnKey(GLFWwindow*, int key, int, int action, int)
 {
+    if (PlatformInput::Get().WindowEventsIgnored()) {
+        return;
+    }
     const int code = platform::VirtualKeyFromGlfwKey(key);
     if (code == 0) {
         return;
@@ -26,6 +29,9 @@ void OnKey(GLFWwindow*, int key, int, int action, int)
 
 void OnMouseButton(GLFWwindow*, int button, int action, int)
 {
+    if (PlatformInput::Get().WindowEventsIgnored()) {
+        return;
+    }
     const int code = platform::VirtualKeyFromGlfwMouseButton(button);
     if (code == 0) {
         return;
@@ -39,7 +45,17 @@ void OnMouseButton(GLFWwindow*, int button, int action, int)
 
 void OnCursor(GLFWwindow*, double x, double y)
 {
-    PlatformInput::Get().SetCursorClient(x, y);
+    if (!PlatformInput::Get().WindowEventsIgnored()) {
+        PlatformInput::Get().SetCursorClient(x, y);
+    }
+}
+
+void OnFocus(GLFWwindow* window, int focused)
+{
+    PlatformInput& input = PlatformInput::Get();
+    if (!input.WindowEventsIgnored() && input.FocusHandler()) {
+        input.FocusHandler()(window, focused);
+    }
 }
 
 void OnWindowPos(GLFWwindow*, int x, int y)
@@ -81,6 +97,7 @@ void PlatformInput::AttachWindow(GLFWwindow* gameWindow)
     glfwSetMouseButtonCallback(window, OnMouseButton);
     glfwSetCursorPosCallback(window, OnCursor);
     glfwSetWindowPosCallback(window, OnWindowPos);
+    glfwSetWindowFocusCallback(window, OnFocus);
     glfwGetWindowPos(window, &originX, &originY);
     glfwGetCursorPos(window, &cursorX, &cursorY);
 }
@@ -92,8 +109,14 @@ void PlatformInput::DetachWindow()
         glfwSetMouseButtonCallback(window, nullptr);
         glfwSetCursorPosCallback(window, nullptr);
         glfwSetWindowPosCallback(window, nullptr);
+        glfwSetWindowFocusCallback(window, nullptr);
     }
     window = nullptr;
+}
+
+void PlatformInput::SetFocusHandler(void (*handler)(GLFWwindow*, int))
+{
+    focusHandler = handler;
 }
 
 void PlatformInput::Press(int code)

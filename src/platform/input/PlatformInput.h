@@ -20,6 +20,16 @@ public:
     // the game window and makes it the window the cursor is measured against.
     void AttachWindow(GLFWwindow* window);
     void DetachWindow();
+    // The game's window-focus handler; called on every focus change of the
+    // attached window.
+    void SetFocusHandler(void (*handler)(GLFWwindow* window, int focused));
+    auto FocusHandler() const { return focusHandler; }
+    // While set, the window's own key, button, cursor and focus events are
+    // dropped and only injected input counts: tests share one display, where
+    // other tests' windows come and go under the pointer and take the focus.
+    // Kept across Reset.
+    void SetWindowEventsIgnored(bool ignored) { windowEventsIgnored = ignored; }
+    bool WindowEventsIgnored() const { return windowEventsIgnored; }
     GLFWwindow* Window() const { return window; }
 
     // Key transitions by virtual-key code; a press of a key already down
@@ -60,6 +70,8 @@ private:
     int originY = 0;
     GLFWwindow* window = nullptr;
     std::optional<bool> focusOverride;
+    void (*focusHandler)(GLFWwindow*, int) = nullptr;
+    bool windowEventsIgnored = false;
     bool keyboardReadFails = false;
     bool cursorReadFails = false;
     bool padsInjected = false;
