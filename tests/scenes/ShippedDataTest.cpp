@@ -1760,7 +1760,8 @@ void ExpectButtonFile(const std::string& name)
 void ExpectAction(const std::string& name, const char* action, int system, int value)
 {
     SCOPED_TRACE(name);
-    const JsonValue* behavior = BehaviorOf(ReadData(name));
+    const JsonFile file = ReadData(name);
+    const JsonValue* behavior = BehaviorOf(file);
     EXPECT_EQ(JsonRead::String(behavior, "FunctionToCall"), action);
     ASSERT_TRUE(JsonRead::IsInteger(JsonRead::Find(behavior, "ISystemNeeded")));
     ASSERT_TRUE(JsonRead::IsInteger(JsonRead::Find(behavior, "Val2Pass")));
