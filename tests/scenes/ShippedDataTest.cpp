@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "JsonRead.h"
 #include "ObjectLayer.h"
 #include "ObjectReader.h"
+#include "ParticleEmitter.h"
 #include "PlayedFrames.h"
 #include "Tilemap.h"
 #include "Vec4.h"
@@ -320,22 +322,32 @@ TEST(ShippedData, EveryImageNamedByAnObjectFileExists)
 
 TEST(ShippedData, EveryImageLoadsThroughTheGameReaderAndSplitsIntoItsCells)
 {
-    // Each sheet (rows, columns) an image is cut into, and the particle images (1, 1).
-    std::map<std::string, std::set<std::pair<int, int>>> grids;
+    // Each sheet (rows, columns) an image is cut into, with the |scale x| :
+    // |scale y| of the quad that shows it, and the particle images (1, 1).
+    struct Cut {
+        int rows;
+        int cols;
+        float aspect;
+        std::string object;
+    };
+    std::map<std::string, std::vector<Cut>> grids;
     for (const fs::path& path : DataJsonFiles()) {
         const JsonFile file = JsonFile::Read(path.string());
+        const float sx = std::abs(JsonRead::Float(TransformOf(file), "scale-x"));
+        const float sy = std::abs(JsonRead::Float(TransformOf(file), "scale-y"));
         for (const char* block : {"Sprite", "Tilemap"}) {
             const JsonValue* source = JsonRead::FindObject(JsonRead::FindObject(&file.document, block), "SpriteSource");
             if (JsonRead::IsString(JsonRead::Find(source, "FileName"))) {
-                grids[JsonRead::String(source, "FileName")].insert(
-                    {JsonRead::TruncatedInt(source, "MaxRow"), JsonRead::TruncatedInt(source, "MaxCol")});
+                grids[JsonRead::String(source, "FileName")].push_back(
+                    {JsonRead::TruncatedInt(source, "MaxRow"), JsonRead::TruncatedInt(source, "MaxCol"),
+                     sy > 0.0f ? sx / sy : 0.0f, path.filename().string()});
             }
         }
         const JsonValue* emitter = JsonRead::FindObject(&file.document, "ParticleEmitter");
         for (int n = 0; n < JsonRead::Integer(emitter, "LayerCount"); ++n) {
             const JsonValue* layer = JsonRead::FindObject(emitter, std::to_string(n).c_str());
             if (JsonRead::IsString(JsonRead::Find(layer, "Image"))) {
-                grids[JsonRead::String(layer, "Image")].insert({1, 1});
+                grids[JsonRead::String(layer, "Image")].push_back({1, 1, 1.0f, path.filename().string()});
             }
         }
     }
@@ -346,14 +358,18 @@ TEST(ShippedData, EveryImageLoadsThroughTheGameReaderAndSplitsIntoItsCells)
         // its cap; the sprite would then draw with no picture at all.
         const std::optional<ImageFile::Image> read = ImageFile::ReadPng((kAssets / image).lexically_normal().string());
         ASSERT_TRUE(read.has_value());
-        for (const auto& [rows, cols] : cuts) {
-            ASSERT_GE(rows, 1);
-            ASSERT_GE(cols, 1);
-            EXPECT_EQ(read->width % cols, 0) << cols << " columns";
-            EXPECT_EQ(read->height % rows, 0) << rows << " rows";
-            // A sheet's cells are square, so a cell shows on a square quad undistorted.
-            if (rows * cols > 1) {
-                EXPECT_EQ(read->width / cols, read->height / rows) << rows << " x " << cols;
+        for (const Cut& cut : cuts) {
+            SCOPED_TRACE(cut.object);
+            ASSERT_GE(cut.rows, 1);
+            ASSERT_GE(cut.cols, 1);
+            EXPECT_EQ(read->width % cut.cols, 0) << cut.cols << " columns";
+            EXPECT_EQ(read->height % cut.rows, 0) << cut.rows << " rows";
+            // A sheet's cells have the shape of the quad that shows them, so
+            // a cell is drawn undistorted (a single picture may stretch: the
+            // bars do).
+            if (cut.rows * cut.cols > 1) {
+                const float cellAspect = static_cast<float>(read->width / cut.cols) / static_cast<float>(read->height / cut.rows);
+                EXPECT_NEAR(cellAspect, cut.aspect, 0.01f * cut.aspect) << cut.rows << " x " << cut.cols;
             }
         }
     }
@@ -396,7 +412,7 @@ const std::set<std::string> kFactoryRows = {"Player", "UI_Health", "UI_Shield", 
 // Objects shipped ahead of their behaviour classes: until a row for the name
 // lands their "Type" gives no behaviour and the object stays inert. Move a
 // name to the rows above when its row lands.
-const std::set<std::string> kPendingRows = {"SpellIcon", "UI_MoveIndicator"};
+const std::set<std::string> kPendingRows = {"SpellIcon", "UI_MoveIndicator", "Interactable"};
 
 }  // namespace
 
@@ -638,8 +654,14 @@ bool IsFedLayer(int n)
     return (n >= 12 && n <= 15) || (n >= 25 && n <= 27);
 }
 
-// `inLevel`: the emitter of a level scene, which hides the cursor.
-void ExpectSceneEmitterLayer(int n, const JsonValue* layer, bool inLevel)
+// What a scene does with its emitter's cursor trail (layers 0 and 1).
+enum class Trail {
+    On,    // the scene moves it to the mouse every update: it starts on
+    Off,   // a level: the cursor is hidden, so the trail starts off
+    Free,  // nothing moves it; either is fine
+};
+
+void ExpectSceneEmitterLayer(int n, const JsonValue* layer, Trail trail)
 {
     SCOPED_TRACE("layer " + std::to_string(n));
     ASSERT_NE(layer, nullptr);
@@ -676,6 +698,11 @@ void ExpectSceneEmitterLayer(int n, const JsonValue* layer, bool inLevel)
         EXPECT_EQ(counter, -1);
         EXPECT_GE(perUpdate, 1);
         EXPECT_GE(limit, perUpdate);
+        if (n == 2) {
+            // A button's burst: a click while the last burst still flies
+            // must find room for another.
+            EXPECT_GT(limit, perUpdate);
+        }
     } else if (IsFedLayer(n)) {
         // Active so their particles move and draw; only their feeders spawn.
         EXPECT_TRUE(active);
@@ -692,11 +719,13 @@ void ExpectSceneEmitterLayer(int n, const JsonValue* layer, bool inLevel)
         // Streams that spawn by themselves while on: the cursor trail, the
         // ambient motes, the charge glow and the footsteps (off until the mage
         // acts), the shield aura (on), and the boss's death streams (off until
-        // it dies). A level hides the cursor, so its trail starts off too.
+        // it dies).
         if (n >= 17) {
             EXPECT_EQ(active, n == 20);
-        } else if (n <= 1 && inLevel) {
-            EXPECT_FALSE(active);
+        } else if (n <= 1 && trail != Trail::Free) {
+            EXPECT_EQ(active, trail == Trail::On);
+        } else if (n >= 3 && n <= 5) {
+            EXPECT_TRUE(active);
         }
         EXPECT_GE(rate, 0);
         EXPECT_GE(counter, 0);
@@ -705,34 +734,105 @@ void ExpectSceneEmitterLayer(int n, const JsonValue* layer, bool inLevel)
     }
 }
 
+// The camera a scene's emitter works under, and its trail. The menus and
+// the shop stand at the origin (controls and credits keep the menu's
+// camera), the levels and the game-over screen at the first area's middle.
+// Layers 3 to 5 keep their file's place: a scene places the emitter that is
+// current while it loads, the previous scene's, and its own takes over only
+// at its first update. The range shares level 1's file under the menu's
+// camera, so its motes are not placed.
+struct EmitterScene {
+    const char* scene;
+    bool placed;
+    float cameraX;
+    float cameraY;
+    Trail trail;
+};
+
+const EmitterScene kEmitterScenes[] = {
+    {"Scene_Menu", true, 0, 0, Trail::On},
+    {"Scene_Controls", true, 0, 0, Trail::On},
+    {"Scene_Credits", true, 0, 0, Trail::On},
+    {"Scene_Shop", true, 0, 0, Trail::On},
+    {"Scene_Winning", true, 0, 0, Trail::Free},
+    {"Scene_GameOver", true, 352, -380, Trail::Free},
+    {"Scene_ShootingRange", false, 0, 0, Trail::Free},
+    {"Scene_Level", true, 352, -380, Trail::Off},
+    {"Scene_Level1", true, 352, -380, Trail::Off},
+    {"Scene_Level2", true, 352, -380, Trail::Off},
+    {"Scene_Level3", true, 352, -380, Trail::Off},
+    {"Scene_Level4", true, 352, -380, Trail::Off},
+};
+
+bool IsSceneEmitterName(const std::string& name)
+{
+    return std::find(std::begin(ParticleEmitter::kSceneEmitterNames), std::end(ParticleEmitter::kSceneEmitterNames), name) !=
+           std::end(ParticleEmitter::kSceneEmitterNames);
+}
+
+bool NamesAButton(const std::string& scene)
+{
+    for (const std::string& name : MemberNamesOf(scene)) {
+        const JsonFile file = ReadData(name);
+        if (JsonRead::String(JsonRead::FindObject(&file.document, "Behavior"), "Type") == "Interactable") {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 TEST(ShippedData, SceneEmittersKeepTheLayerRules)
 {
-    int emitters = 0;
-    for (const fs::path& path : DataJsonFiles()) {
-        const JsonFile file = JsonFile::Read(path.string());
-        const JsonValue* block = JsonRead::FindObject(&file.document, "ParticleEmitter");
-        const int count = JsonRead::Integer(block, "LayerCount");
-        if (count < 25) {
-            continue;
+    int checked = 0;
+    for (const std::string& scene : SceneFiles()) {
+        SCOPED_TRACE(scene);
+        std::vector<std::string> emitters;
+        for (const std::string& name : MemberNamesOf(scene)) {
+            const JsonFile file = ReadData(name);
+            if (JsonRead::Has(&file.document, "ParticleEmitter")) {
+                emitters.push_back(name);
+            }
         }
-        ++emitters;
-        SCOPED_TRACE(path.string());
-        // On the MASTER layer (never PAUSE, which outlives its scene), and its
-        // own quad shows nothing.
-        EXPECT_EQ(JsonRead::String(&file.document, "Tag"), "MASTER");
-        const JsonValue* sprite = JsonRead::FindObject(&file.document, "Sprite");
-        EXPECT_TRUE((JsonRead::Float(TransformOf(file), "scale-x") == 0.0f &&
-                     JsonRead::Float(TransformOf(file), "scale-y") == 0.0f) ||
-                    (JsonRead::Has(sprite, "Alpha") && JsonRead::Float(sprite, "Alpha") == 0.0f));
-        const bool inLevel = path.filename().string().ends_with("Level.json");
-        for (int n = 0; n < count; ++n) {
-            ExpectSceneEmitterLayer(n, JsonRead::FindObject(block, std::to_string(n).c_str()), inLevel);
+        // Buttons burst on the scene emitter, and the levels fire theirs
+        // throughout. Only a listed name becomes the scene emitter; of two,
+        // one would never be fired.
+        const bool level = scene.starts_with("Scene_Level") && scene != "Scene_Level";
+        if (level || NamesAButton(scene)) {
+            EXPECT_EQ(emitters.size(), 1u);
+        } else {
+            EXPECT_LE(emitters.size(), 1u);
+        }
+        const auto rules = std::find_if(std::begin(kEmitterScenes), std::end(kEmitterScenes),
+                                        [&scene](const EmitterScene& e) { return scene == e.scene; });
+        for (const std::string& name : emitters) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(IsSceneEmitterName(name));
+            ASSERT_NE(rules, std::end(kEmitterScenes)) << "no camera known for this scene's emitter";
+            ++checked;
+            const JsonFile file = ReadData(name);
+            // On the MASTER layer (never PAUSE, which outlives its scene), so
+            // the trail and the bursts show over the pause and end menus; its
+            // own untextured quad would draw unless its scale is 0.
+            EXPECT_EQ(JsonRead::String(&file.document, "Tag"), "MASTER");
+            EXPECT_EQ(JsonRead::Float(TransformOf(file), "scale-x"), 0.0f);
+            EXPECT_EQ(JsonRead::Float(TransformOf(file), "scale-y"), 0.0f);
+            const JsonValue* block = JsonRead::FindObject(&file.document, "ParticleEmitter");
+            ASSERT_TRUE(JsonRead::IsInteger(JsonRead::Find(block, "LayerCount")));
+            const int count = JsonRead::Integer(block, "LayerCount");
+            EXPECT_GE(count, 6);
+            for (int n = 0; n < count; ++n) {
+                const JsonValue* layer = JsonRead::FindObject(block, std::to_string(n).c_str());
+                ExpectSceneEmitterLayer(n, layer, rules->trail);
+                if (rules->placed && n >= 3 && n <= 5) {
+                    EXPECT_EQ(JsonRead::Integer(layer, "LocX"), static_cast<int>(rules->cameraX)) << "layer " << n;
+                    EXPECT_EQ(JsonRead::Integer(layer, "LocY"), static_cast<int>(rules->cameraY)) << "layer " << n;
+                }
+            }
         }
     }
-    EXPECT_GE(emitters, 4);
-    EXPECT_TRUE(IsObjectFile("particleEmitter_greenLevel"));
+    EXPECT_GE(checked, 6);
 }
 
 TEST(ShippedData, EveryParticleImageExists)
@@ -1560,5 +1660,310 @@ TEST(ShippedData, EveryLevelArchetypeIsPreloaded)
     }
     for (const std::string& name : archetypes) {
         EXPECT_TRUE(preloaded.count(name)) << name;
+    }
+}
+
+// ---- The shop and the shooting range --------------------------------------
+
+namespace {
+
+// Both scenes are seen through a camera at the origin.
+constexpr float kMenuCameraX = 0.0f;
+constexpr float kMenuCameraY = 0.0f;
+
+// One offer: the potion whose hover blinks a part of the display, and the
+// button that buys it, sliding in together to the same x.
+struct Offer {
+    const char* potion;
+    const char* button;
+    const char* action;
+    float targetX;
+};
+
+const Offer kOffers[] = {
+    {"potion1", "shop_button1", "IncreaseHealth", -220.0f},
+    {"potion2", "shop_button2", "IncreaseShield", 0.0f},
+    {"potion3", "shop_button3", "IncreaseDamage", 220.0f},
+};
+
+const char* const kCarts[] = {"InsideCart", "InsideCart2", "InsideCart3"};
+
+// A button's inclusive hit box in world units, at a given centre.
+struct WorldBox {
+    float left = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+    float top = 0.0f;
+
+    bool Overlaps(const WorldBox& o) const
+    {
+        return left <= o.right && o.left <= right && bottom <= o.top && o.bottom <= top;
+    }
+    bool InsideView(float cameraX, float cameraY) const
+    {
+        return left >= cameraX - kHalfViewW && right <= cameraX + kHalfViewW && bottom >= cameraY - kHalfViewH &&
+               top <= cameraY + kHalfViewH;
+    }
+};
+
+WorldBox HitBoxAt(const std::string& button, float x, float y)
+{
+    const JsonFile file = ReadData(button);
+    const int margin = JsonRead::Integer(BehaviorOf(file), "Margin");
+    const float hx = std::abs(JsonRead::Float(TransformOf(file), "scale-x")) / 1.2f - 10.0f * static_cast<float>(margin);
+    const float hy = std::abs(JsonRead::Float(TransformOf(file), "scale-y")) / 1.2f - 10.0f * static_cast<float>(margin);
+    return {x - hx, x + hx, y - hy, y + hy};
+}
+
+// The quad the sprite is drawn on: 1.5 |scale| across.
+WorldBox QuadAt(const std::string& object, float x, float y)
+{
+    const JsonFile file = ReadData(object);
+    const float hx = 0.75f * std::abs(JsonRead::Float(TransformOf(file), "scale-x"));
+    const float hy = 0.75f * std::abs(JsonRead::Float(TransformOf(file), "scale-y"));
+    return {x - hx, x + hx, y - hy, y + hy};
+}
+
+float FileX(const std::string& object)
+{
+    return JsonRead::Float(TransformOf(ReadData(object)), "x");
+}
+
+float FileY(const std::string& object)
+{
+    return JsonRead::Float(TransformOf(ReadData(object)), "y");
+}
+
+// Text before the name's first underscore: "UI" there draws with the UI
+// matrix while the hit box and the menus place it in world units.
+std::string NamePrefix(const std::string& name)
+{
+    return name.substr(0, name.find('_'));
+}
+
+// A clickable button: an "Interactable" whose sheet holds normal, hover and
+// pressed side by side and starts on normal.
+void ExpectButtonFile(const std::string& name)
+{
+    SCOPED_TRACE(name);
+    const JsonFile file = ReadData(name);
+    ASSERT_TRUE(file.parsed);
+    EXPECT_EQ(JsonRead::String(BehaviorOf(file), "Type"), "Interactable");
+    EXPECT_NE(NamePrefix(name), "UI");
+    EXPECT_EQ(JsonRead::TruncatedInt(SheetOf(file), "MaxRow"), 1);
+    EXPECT_EQ(JsonRead::TruncatedInt(SheetOf(file), "MaxCol"), 3);
+    EXPECT_EQ(JsonRead::TruncatedInt(JsonRead::FindObject(&file.document, "Sprite"), "FrameIndex"), 0);
+    EXPECT_TRUE(StartsActive(file));
+}
+
+// What the button does: integer keys, since the reader takes only JSON integers.
+void ExpectAction(const std::string& name, const char* action, int system, int value)
+{
+    SCOPED_TRACE(name);
+    const JsonFile file = ReadData(name);
+    const JsonValue* behavior = BehaviorOf(file);
+    EXPECT_EQ(JsonRead::String(behavior, "FunctionToCall"), action);
+    ASSERT_TRUE(JsonRead::IsInteger(JsonRead::Find(behavior, "ISystemNeeded")));
+    ASSERT_TRUE(JsonRead::IsInteger(JsonRead::Find(behavior, "Val2Pass")));
+    EXPECT_EQ(JsonRead::Integer(behavior, "ISystemNeeded"), system);
+    EXPECT_EQ(JsonRead::Integer(behavior, "Val2Pass"), value);
+    const JsonValue* margin = JsonRead::Find(behavior, "Margin");
+    EXPECT_TRUE(!margin || (JsonRead::IsInteger(margin) && JsonRead::ToInteger(margin) == 0));
+}
+
+// A picture that fills the view from behind everything: opaque, 3 : 2, on
+// layer 0 (layer 1 sorts by height and would draw it over the buttons).
+void ExpectFullViewPicture(const std::string& name)
+{
+    SCOPED_TRACE(name);
+    const JsonFile file = ReadData(name);
+    ASSERT_TRUE(file.parsed);
+    EXPECT_EQ(RenderLayerOf(name), ObjectLayer::Background);
+    EXPECT_EQ(JsonRead::Float(TransformOf(file), "x"), kMenuCameraX);
+    EXPECT_EQ(JsonRead::Float(TransformOf(file), "y"), kMenuCameraY);
+    EXPECT_EQ(JsonRead::Float(TransformOf(file), "scale-x"), kHalfViewW * 2.0f / kTileSpan);
+    EXPECT_EQ(JsonRead::Float(TransformOf(file), "scale-y"), kHalfViewH * 2.0f / kTileSpan);
+    EXPECT_EQ(SheetCells(file), 1);
+    EXPECT_EQ(BehaviorOf(file), nullptr);
+    const std::optional<ImageFile::Image> image =
+        ImageFile::ReadPng((kAssets / JsonRead::String(SheetOf(file), "FileName")).lexically_normal().string());
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width * 2, image->height * 3);
+    int clear = 0;
+    for (int i = 0; i < image->width * image->height; ++i) {
+        clear += image->pixels.get()[4 * i + 3] != 255 ? 1 : 0;
+    }
+    EXPECT_EQ(clear, 0) << "pixels not opaque";
+}
+
+}  // namespace
+
+TEST(ShippedData, TheShopCreatesEveryObjectItLooksUpAndNoOther)
+{
+    // The emitter first, as in the levels; the carts behind the offers; the
+    // display the potions blink, in its drawing order, last.
+    std::vector<std::string> expected = {"particleEmitter_shop"};
+    expected.insert(expected.end(), std::begin(kCarts), std::end(kCarts));
+    for (const Offer& offer : kOffers) {
+        expected.push_back(offer.potion);
+    }
+    for (const Offer& offer : kOffers) {
+        expected.push_back(offer.button);
+    }
+    expected.insert(expected.end(), kHud.begin(), kHud.end());
+    expected.push_back("UI_shopspells");
+    EXPECT_EQ(MemberNamesOf("Scene_Shop"), expected);
+
+    for (const char* scene : {"Scene_Shop", "Scene_ShootingRange"}) {
+        for (const std::string& name : MemberNamesOf(scene)) {
+            SCOPED_TRACE(std::string(scene) + ": " + name);
+            // Destroyed while inactive, an object stays live after its scene;
+            // one on PAUSE outlives it by design, and the pause menu never
+            // shows here, so nothing here is checked against it.
+            EXPECT_TRUE(StartsActive(ReadData(name)));
+            EXPECT_NE(LayerOf(name), ObjectLayer::Pause);
+            // Only the shop's display draws with the UI matrix.
+            const bool display = std::string(scene) == "Scene_Shop" &&
+                                 (std::count(kHud.begin(), kHud.end(), name) > 0 || name == "UI_shopspells");
+            EXPECT_EQ(NamePrefix(name) == "UI", display);
+        }
+    }
+}
+
+TEST(ShippedData, ShopCartsFillTheViewAndShowOnePerVisit)
+{
+    std::set<std::string> images;
+    for (const char* cart : kCarts) {
+        ExpectFullViewPicture(cart);
+        images.insert(JsonRead::String(SheetOf(ReadData(cart)), "FileName"));
+    }
+    EXPECT_EQ(images.size(), std::size(kCarts)) << "two visits look alike";
+    // The shop shows the first cart itself; the others wait hidden, and a
+    // fourth visit leaves them so.
+    const JsonFile first = ReadData("InsideCart");
+    const JsonValue* shown = JsonRead::FindObject(&first.document, "Sprite");
+    EXPECT_TRUE(!JsonRead::Has(shown, "Alpha") || JsonRead::Float(shown, "Alpha") == 1.0f);
+    for (const char* cart : {"InsideCart2", "InsideCart3"}) {
+        const JsonFile file = ReadData(cart);
+        const JsonValue* sprite = JsonRead::FindObject(&file.document, "Sprite");
+        EXPECT_TRUE(JsonRead::Has(sprite, "Alpha") && JsonRead::Float(sprite, "Alpha") == 0.0f) << cart;
+    }
+}
+
+TEST(ShippedData, ShopOffersSlideInAsOneRowAndBuyWhatTheirPotionsShow)
+{
+    const JsonFile player = ReadDesign("./Stats/Stats_Player");
+    ASSERT_TRUE(player.parsed);
+    const float startHealth = JsonRead::Float(&player.document, "StartHP");
+    const float startShield = JsonRead::Float(&player.document, "StartShield");
+    // A raise adds at most what a new game starts with; the damage raise is 1 whatever the value.
+    const std::map<std::string, float> largest = {
+        {"IncreaseHealth", startHealth}, {"IncreaseShield", startShield}, {"IncreaseDamage", 1.0f}};
+
+    std::set<float> slides;
+    std::set<float> potionYs;
+    std::set<float> buttonYs;
+    for (const Offer& offer : kOffers) {
+        SCOPED_TRACE(offer.button);
+        ExpectButtonFile(offer.potion);
+        ExpectButtonFile(offer.button);
+        // Hovering a potion blinks the display; clicking it buys nothing
+        // (only the burst shows), so no stray click leaves the shop.
+        EXPECT_FALSE(JsonRead::Has(BehaviorOf(ReadData(offer.potion)), "FunctionToCall"));
+        const JsonFile button = ReadData(offer.button);
+        const int value = JsonRead::Integer(BehaviorOf(button), "Val2Pass");
+        ExpectAction(offer.button, offer.action, 0, value);
+        EXPECT_GE(value, 1);
+        EXPECT_LE(static_cast<float>(value), largest.at(offer.action));
+        // The shop looks the buttons' colliders up.
+        EXPECT_NE(JsonRead::Find(&button.document, "Collider"), nullptr);
+        EXPECT_GT(ColliderRadiusOf(offer.button), 0.0f);
+
+        // Left of the target by whole 10-unit steps, so each stops on it;
+        // every one the same way off, so they move as one row.
+        for (const char* object : {offer.potion, offer.button}) {
+            const float distance = offer.targetX - FileX(object);
+            EXPECT_GT(distance, 0.0f) << object;
+            EXPECT_EQ(std::fmod(distance, 10.0f), 0.0f) << object;
+            slides.insert(distance);
+        }
+        potionYs.insert(FileY(offer.potion));
+        buttonYs.insert(FileY(offer.button));
+    }
+    EXPECT_EQ(slides.size(), 1u);
+    EXPECT_EQ(potionYs.size(), 1u);
+    EXPECT_EQ(buttonYs.size(), 1u);
+    // Each button under its potion.
+    EXPECT_LT(*buttonYs.begin(), *potionYs.begin());
+}
+
+TEST(ShippedData, ShopOffersAtTheirTargetsAreInViewAndApart)
+{
+    std::vector<std::pair<std::string, WorldBox>> boxes;
+    for (const Offer& offer : kOffers) {
+        for (const char* object : {offer.potion, offer.button}) {
+            const WorldBox hit = HitBoxAt(object, offer.targetX, FileY(object));
+            EXPECT_TRUE(hit.InsideView(kMenuCameraX, kMenuCameraY)) << object;
+            EXPECT_TRUE(QuadAt(object, offer.targetX, FileY(object)).InsideView(kMenuCameraX, kMenuCameraY)) << object;
+            boxes.emplace_back(object, hit);
+        }
+    }
+    // The pause menu never shows in the shop, so these six are all there is.
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            EXPECT_FALSE(boxes[i].second.Overlaps(boxes[j].second)) << boxes[i].first << " and " << boxes[j].first;
+        }
+    }
+}
+
+TEST(ShippedData, ShopSpellsPictureWaitsWhereTheLevelsSpellIconsStand)
+{
+    const JsonFile file = ReadData("UI_shopspells");
+    ASSERT_TRUE(file.parsed);
+    EXPECT_EQ(RenderLayerOf("UI_shopspells"), ObjectLayer::UI);
+    EXPECT_EQ(BehaviorOf(file), nullptr);
+    EXPECT_EQ(SheetCells(file), 1);
+    // Hidden until the damage potion blinks it.
+    const JsonValue* sprite = JsonRead::FindObject(&file.document, "Sprite");
+    EXPECT_TRUE(JsonRead::Has(sprite, "Alpha") && JsonRead::Float(sprite, "Alpha") == 0.0f);
+    const ClipBox box = UiBoxOf("UI_shopspells");
+    EXPECT_TRUE(box.InsideView());
+    // Over the row the level's four icons fill, so the blink points at them.
+    for (const char* icon : {"UI_lightspell_icon", "UI_electricspell_icon", "UI_firespell_icon", "UI_waterspell_icon"}) {
+        SCOPED_TRACE(icon);
+        const ClipBox at = UiBoxOf(icon);
+        EXPECT_FLOAT_EQ(at.y, box.y);
+        EXPECT_GE(at.x, box.x - box.halfW);
+        EXPECT_LE(at.x, box.x + box.halfW);
+    }
+    // Its picture shows the four badges side by side: four squares.
+    EXPECT_NEAR(box.halfW * 1080.0f / (box.halfH * 720.0f), 4.0f, 1e-3f);
+}
+
+TEST(ShippedData, TheRangeHoldsThePlayerLevelOnesEmitterABackdropAndAWayBack)
+{
+    const std::vector<std::string> members = MemberNamesOf("Scene_ShootingRange");
+    EXPECT_EQ(members, (std::vector<std::string>{kLevels[0].emitter, "RangeBackdrop", "player", "range_backbutton"}));
+    ExpectFullViewPicture("RangeBackdrop");
+    ExpectButtonFile("range_backbutton");
+    ExpectAction("range_backbutton", "TransScene", 0, 2);
+    EXPECT_TRUE(HitBoxAt("range_backbutton", FileX("range_backbutton"), FileY("range_backbutton"))
+                    .InsideView(kMenuCameraX, kMenuCameraY));
+    EXPECT_TRUE(
+        QuadAt("range_backbutton", FileX("range_backbutton"), FileY("range_backbutton")).InsideView(kMenuCameraX, kMenuCameraY));
+
+    // The range keeps the menu's camera: the mage starts in its view too, and
+    // the eye and the dog its keys make appear in it clear of him, so neither
+    // lands a hit in its first frame.
+    const Vec4 start = PlayerStart();
+    EXPECT_TRUE(QuadAt("player", start.x, start.y).InsideView(kMenuCameraX, kMenuCameraY));
+    for (const char* enemy : {"eye_object", "ENEMY_Dog"}) {
+        SCOPED_TRACE(enemy);
+        const float x = FileX(enemy);
+        const float y = FileY(enemy);
+        EXPECT_TRUE(QuadAt(enemy, x, y).InsideView(kMenuCameraX, kMenuCameraY));
+        EXPECT_GT(std::hypot(x - start.x, y - start.y), ColliderRadiusOf(enemy) + ColliderRadiusOf("player"));
+        EXPECT_EQ(LayerOf(enemy), ObjectLayer::Enemy);
+        EXPECT_NE(BehaviorOf(ReadData(enemy)), nullptr);
     }
 }

@@ -7,7 +7,9 @@
 #include "HocArt.h"
 #include "MageArt.h"
 #include "OpeningArt.h"
+#include "RangeArt.h"
 #include "SceneryArt.h"
+#include "ShopArt.h"
 #include "SkullyArt.h"
 #include "SkullyShotArt.h"
 #include "SpellArt.h"
@@ -65,6 +67,18 @@ const std::vector<ArtImage>& ArtCatalog::Images()
         {"particles/Particle_Hurt.png", SpellArt::HurtParticle},
         {"particles/Particle_Soul.png", SpellArt::SoulParticle},
         {"particles/Particle_Spark.png", SpellArt::SparkParticle},
+        {"ui/ShopCart1.png", ShopArt::Cart1},
+        {"ui/ShopCart2.png", ShopArt::Cart2},
+        {"ui/ShopCart3.png", ShopArt::Cart3},
+        {"ui/PotionHealth.png", ShopArt::HealthPotion},
+        {"ui/PotionShield.png", ShopArt::ShieldPotion},
+        {"ui/PotionDamage.png", ShopArt::DamagePotion},
+        {"ui/ShopButtonHealth.png", ShopArt::HealthButton},
+        {"ui/ShopButtonShield.png", ShopArt::ShieldButton},
+        {"ui/ShopButtonDamage.png", ShopArt::DamageButton},
+        {"ui/ShopSpells.png", ShopArt::Spells},
+        {"ui/RangeBackdrop.png", RangeArt::Backdrop},
+        {"ui/RangeBackButton.png", RangeArt::BackButton},
     };
     return images;
 }
