@@ -26,23 +26,23 @@ Canvas Panel(int w, int h)
 // A swallow-tailed ribbon across the canvas with a big word and a line under it.
 Canvas EndBanner(std::string_view word, std::string_view line, Color cloth, Color trim)
 {
-    Canvas c(720, 240);
+    Canvas c(640, 200);
     const Color dark = PaintOps::Mix(cloth, Ink, 0.4);
     const Color fold = PaintOps::Mix(cloth, Ink, 0.65);
     for (const int side : {-1, 1}) {
-        const auto X = [side](double x) { return side < 0 ? x : 720.0 - x; };
-        c.Polygon({{X(10), 78}, {X(120), 78}, {X(120), 190}, {X(10), 190}, {X(48), 134}}, Ink);
-        c.Polygon({{X(16), 84}, {X(120), 84}, {X(120), 184}, {X(16), 184}, {X(54), 134}}, dark);
-        c.Polygon({{X(94), 184}, {X(120), 184}, {X(120), 206}}, fold);
+        const auto X = [side](double x) { return side < 0 ? x : 640.0 - x; };
+        c.Polygon({{X(8), 60}, {X(104), 60}, {X(104), 160}, {X(8), 160}, {X(42), 110}}, Ink);
+        c.Polygon({{X(14), 66}, {X(104), 66}, {X(104), 154}, {X(14), 154}, {X(48), 110}}, dark);
+        c.Polygon({{X(80), 154}, {X(104), 154}, {X(104), 176}}, fold);
     }
-    c.RoundedRect(80, 28, 560, 176, 22, Ink);
-    c.RoundedRect(84, 32, 552, 168, 19, cloth);
-    c.Rect(96, 34, 528, 18, Color{255, 255, 255, 36});
-    c.Rect(96, 176, 528, 20, Color{0, 0, 0, 50});
-    c.RectOutline(98, 44, 524, 144, 3, trim);
-    c.TextShadowed(360, 60, word, 10, Cream, Ink);
-    c.TextShadowed(360, 146, line, 3, trim, Ink);
-    for (const Point p : {Point{114, 60}, Point{606, 60}, Point{114, 172}, Point{606, 172}}) {
+    c.RoundedRect(70, 18, 500, 158, 20, Ink);
+    c.RoundedRect(74, 22, 492, 150, 17, cloth);
+    c.Rect(86, 24, 468, 16, Color{255, 255, 255, 36});
+    c.Rect(86, 150, 468, 18, Color{0, 0, 0, 50});
+    c.RectOutline(86, 32, 468, 130, 3, trim);
+    c.TextShadowed(320, 46, word, 9, Cream, Ink);
+    c.TextShadowed(320, 122, line, 3, trim, Ink);
+    for (const Point p : {Point{100, 46}, Point{540, 46}, Point{100, 148}, Point{540, 148}}) {
         c.Sparkle(p.x, p.y, 8, trim);
         c.Circle(p.x, p.y, 2, Cream);
     }
@@ -66,9 +66,9 @@ Canvas MenuArt::NextButton() { return Button("NEXT"); }
 
 Canvas MenuArt::PauseScreen()
 {
-    // The buttons cover rows 136 to 610; the title sits above them.
-    Canvas c = Panel(480, 680);
-    Title(c, 44, "PAUSED", 7);
+    // The buttons cover rows 92 to 511; the title sits above them.
+    Canvas c = Panel(480, 600);
+    Title(c, 26, "PAUSED", 6);
     return c;
 }
 
@@ -90,9 +90,9 @@ Canvas MenuArt::ControlsScreen()
 Canvas MenuArt::ExitScreen()
 {
     // The two buttons cover rows 231 to 321.
-    Canvas c = Panel(680, 360);
+    Canvas c = Panel(704, 360);
     const int below = Title(c, 40, "QUIT THE GAME?", 5);
-    c.TextCentered(340, below + 30, "THE HOLLOW WILL WAIT FOR YOU", 3, Lavender);
+    c.TextCentered(352, below + 30, "THE HOLLOW WILL WAIT FOR YOU", 3, Lavender);
     return c;
 }
 

@@ -25,12 +25,12 @@ Canvas PracticeButton();
 Canvas NextButton();
 
 // Panels, each the size its object draws it at (scale x 1.5 x 4/3).
-Canvas PauseScreen();     // 480 x 680
+Canvas PauseScreen();     // 480 x 600
 Canvas ControlsScreen();  // 700 x 520
-Canvas ExitScreen();      // 680 x 360
+Canvas ExitScreen();      // 704 x 360
 Canvas SettingScreen();   // 600 x 520
 
-// The end screen's two pictures, the same size (720 x 240), and the
+// The end screen's two pictures, the same size (640 x 200), and the
 // translucent black overlay behind them.
 Canvas WinScreen();
 Canvas LoseScreen();
