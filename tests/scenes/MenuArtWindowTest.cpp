@@ -315,15 +315,14 @@ void MenuArtWindow::ScenePictures()
         const char* scene;
         float cameraX;
         float cameraY;
-        const char* picture;  // the full-view picture's object
-        const char* image;
+        const char* image;  // the full-view picture
         std::vector<std::string> buttons;
     };
     const Shot shots[] = {
-        {"Scene_Menu", 0, 0, "MenuBackground", "./ui/menus/MenuBackground.png",
+        {"Scene_Menu", 0, 0, "./ui/menus/MenuBackground.png",
          {"menu_playbutton", "menu_settingsbutton", "menu_helpbutton", "menu_creditsbutton", "menu_quitbutton"}},
-        {"Scene_Controls", 0, 0, "HelpScreen", "./ui/menus/HelpScreen.png", {"help_backbutton", "help_rangebutton"}},
-        {"Scene_GameOver", 352, -380, "GameOverScreen", "./ui/menus/GameOver.png", {"gameover_backbutton"}},
+        {"Scene_Controls", 0, 0, "./ui/menus/HelpScreen.png", {"help_backbutton", "help_rangebutton"}},
+        {"Scene_GameOver", 352, -380, "./ui/menus/GameOver.png", {"gameover_backbutton"}},
     };
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.scene);
@@ -386,10 +385,11 @@ void MenuArtWindow::PauseMenus()
     SetAlpha("blackfade", 1.0f);
     SetAlpha("winscreen", 1.0f);
     const FrameView ended = Shoot("end");
-    // Left of every menu, inside the view.
-    const float cornerX = 352 - 470.0f;
-    const float cornerY = -380 + 0.0f;
-    EXPECT_LT(ended.LuminanceAt(cornerX, cornerY), 0.75 * bare.LuminanceAt(cornerX, cornerY) + 1.0);
+    // The picture's moon, left of every menu.
+    const float moonX = 352.0f - 240.0f;
+    const float moonY = -380.0f - 110.0f;
+    EXPECT_GT(bare.LuminanceAt(moonX, moonY), 200.0);
+    EXPECT_LT(ended.LuminanceAt(moonX, moonY), 0.75 * bare.LuminanceAt(moonX, moonY));
     ExpectReadableLabels(ended, {"restartcontinuebutton"}, 180.0, 90.0);
     const WorldRect banner = QuadOf(*Live("winscreen"));
     EXPECT_GT(ended.LuminanceAt(banner.x, banner.y + banner.halfH * 0.3f), 150.0) << "the win picture's word";

@@ -1876,7 +1876,11 @@ TEST(ShippedData, EveryButtonIsAThreeStateSheetWithAKnownActionAndItsSystem)
         EXPECT_GT(box.halfH, 0.0f);
     }
     EXPECT_GE(buttons, 20);
-    EXPECT_GE(actions.size(), 13u);
+    // Every action has a button; the shop's upgrades come with the shop's.
+    const std::set<std::string> upgrades = {"IncreaseShield", "IncreaseHealth", "IncreaseDamage"};
+    for (const auto& [action, system] : kActionSystems) {
+        EXPECT_TRUE(actions.count(action) || upgrades.count(action)) << action << " has no button";
+    }
 }
 
 TEST(ShippedData, PauseButtonsShownTogetherStayApartAndInTheView)
