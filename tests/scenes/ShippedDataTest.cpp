@@ -1593,7 +1593,7 @@ const std::map<std::string, int> kActionSystems = {
 
 // A button the data must give this action, system and, where the action
 // reads it, value.
-struct ButtonSpec {
+struct MenuItemRow {
     const char* name;
     const char* action;
     int system;
@@ -1602,7 +1602,7 @@ struct ButtonSpec {
 
 // The pause menu's own objects and its four sub-menus, each in the order the
 // pause menu creates them; buttons carry their action, pictures none.
-const std::vector<std::vector<ButtonSpec>> kPauseMenus = {
+const std::vector<std::vector<MenuItemRow>> kPauseMenus = {
     {{"ControlsScreen", nullptr, 0, 0}, {"controlsbackbutton", "PauseControlsMenuBack", 3, 0}},
     {{"ExitScreen", nullptr, 0, 0}, {"exitconfirmbutton", "QuitGame", -1, 0}, {"exitbackbutton", "PauseExitMenuBack", 3, 0}},
     {{"SettingScreen", nullptr, 0, 0},
@@ -1629,7 +1629,7 @@ struct MenuScene {
     const char* emitter;
     bool trail;
     std::vector<std::string> pictures;
-    std::vector<ButtonSpec> buttons;
+    std::vector<MenuItemRow> buttons;
 };
 
 // The game over keeps the level camera, so a level emitter's layers 3 to 5
@@ -1657,8 +1657,8 @@ bool IsButton(const JsonFile& file)
 std::set<std::string> PauseObjectNames()
 {
     std::set<std::string> names;
-    for (const std::vector<ButtonSpec>& menu : kPauseMenus) {
-        for (const ButtonSpec& object : menu) {
+    for (const std::vector<MenuItemRow>& menu : kPauseMenus) {
+        for (const MenuItemRow& object : menu) {
             names.insert(object.name);
         }
     }
@@ -1710,19 +1710,19 @@ void ExpectNoTwoOverlap(const std::vector<HitBox>& boxes)
     }
 }
 
-void ExpectButtonDoes(const ButtonSpec& spec)
+void ExpectButtonDoes(const MenuItemRow& item)
 {
-    SCOPED_TRACE(spec.name);
-    const JsonFile file = ReadData(spec.name);
+    SCOPED_TRACE(item.name);
+    const JsonFile file = ReadData(item.name);
     ASSERT_TRUE(IsButton(file));
     const JsonValue* behavior = BehaviorOf(file);
-    EXPECT_EQ(JsonRead::String(behavior, "FunctionToCall"), spec.action);
-    if (spec.system >= 0) {
-        EXPECT_EQ(JsonRead::Integer(behavior, "ISystemNeeded"), spec.system);
+    EXPECT_EQ(JsonRead::String(behavior, "FunctionToCall"), item.action);
+    if (item.system >= 0) {
+        EXPECT_EQ(JsonRead::Integer(behavior, "ISystemNeeded"), item.system);
     }
-    const std::string action = spec.action;
+    const std::string action = item.action;
     if (action == "TransScene" || action == "CreditsNext") {
-        EXPECT_EQ(JsonRead::Integer(behavior, "Val2Pass"), spec.value);
+        EXPECT_EQ(JsonRead::Integer(behavior, "Val2Pass"), item.value);
     }
 }
 
@@ -1752,16 +1752,16 @@ bool StartsInactive(const JsonFile& file)
 
 TEST(ShippedData, PauseMenuObjectsAreHiddenPauseLayerObjectsInTheView)
 {
-    for (const std::vector<ButtonSpec>& menu : kPauseMenus) {
-        for (const ButtonSpec& spec : menu) {
-            SCOPED_TRACE(spec.name);
-            ASSERT_TRUE(ExistsWithExactCase(kAssets, DataFile(spec.name)));
-            const JsonFile file = ReadData(spec.name);
+    for (const std::vector<MenuItemRow>& menu : kPauseMenus) {
+        for (const MenuItemRow& item : menu) {
+            SCOPED_TRACE(item.name);
+            ASSERT_TRUE(ExistsWithExactCase(kAssets, DataFile(item.name)));
+            const JsonFile file = ReadData(item.name);
             ASSERT_TRUE(file.parsed && file.document.IsObject());
             // Spared by every scene exit, and hidden until its menu shows it;
             // a scene exit destroys an untagged one while it is inactive.
             EXPECT_EQ(JsonRead::String(&file.document, "Tag"), "PAUSE");
-            EXPECT_EQ(RenderLayerOf(spec.name), ObjectLayer::Pause);
+            EXPECT_EQ(RenderLayerOf(item.name), ObjectLayer::Pause);
             EXPECT_TRUE(StartsInactive(file));
             // Its place in the view, -1 to 1 across it.
             const JsonValue* transform = TransformOf(file);
@@ -1769,9 +1769,9 @@ TEST(ShippedData, PauseMenuObjectsAreHiddenPauseLayerObjectsInTheView)
             EXPECT_LE(std::abs(JsonRead::Float(transform, "x")), 1.0f);
             EXPECT_LE(std::abs(JsonRead::Float(transform, "y")), 1.0f);
             ASSERT_NE(SheetOf(file), nullptr);
-            if (spec.action) {
-                ExpectButtonDoes(spec);
-            } else if (std::string(spec.name) != "winscreen") {
+            if (item.action) {
+                ExpectButtonDoes(item);
+            } else if (std::string(item.name) != "winscreen") {
                 EXPECT_EQ(BehaviorOf(file), nullptr);
             }
         }
@@ -1890,9 +1890,9 @@ TEST(ShippedData, PauseButtonsShownTogetherStayApartAndInTheView)
     const HitBox restart = HitBoxOf(kRestartButton, true);
     for (std::size_t menu = 0; menu < kPauseMenus.size(); ++menu) {
         std::vector<HitBox> boxes;
-        for (const ButtonSpec& spec : kPauseMenus[menu]) {
-            if (spec.action) {
-                boxes.push_back(HitBoxOf(spec.name, true));
+        for (const MenuItemRow& item : kPauseMenus[menu]) {
+            if (item.action) {
+                boxes.push_back(HitBoxOf(item.name, true));
             }
         }
         if (menu != kEndMenuIndex) {
@@ -1914,7 +1914,7 @@ TEST(ShippedData, MenuScenesShowTheirPicturesButtonsAndEmitter)
         // The emitter first, then the pictures, then the buttons over them.
         std::vector<std::string> expected = {scene.emitter};
         expected.insert(expected.end(), scene.pictures.begin(), scene.pictures.end());
-        for (const ButtonSpec& button : scene.buttons) {
+        for (const MenuItemRow& button : scene.buttons) {
             expected.push_back(button.name);
         }
         const std::vector<std::string> members = MemberNamesOf(scene.scene);
@@ -1940,7 +1940,7 @@ TEST(ShippedData, MenuScenesShowTheirPicturesButtonsAndEmitter)
         }
 
         std::vector<HitBox> boxes;
-        for (const ButtonSpec& button : scene.buttons) {
+        for (const MenuItemRow& button : scene.buttons) {
             ExpectButtonDoes(button);
             boxes.push_back(HitBoxOf(button.name, false));
             EXPECT_TRUE(boxes.back().InsideViewAt(scene.cameraX, scene.cameraY)) << button.name;
