@@ -412,7 +412,7 @@ const std::set<std::string> kFactoryRows = {"Player", "UI_Health", "UI_Shield", 
 // Objects shipped ahead of their behaviour classes: until a row for the name
 // lands their "Type" gives no behaviour and the object stays inert. Move a
 // name to the rows above when its row lands.
-const std::set<std::string> kPendingRows = {"SpellIcon", "UI_MoveIndicator", "Interactable"};
+const std::set<std::string> kPendingRows = {"SpellIcon", "UI_MoveIndicator", "Interactable", "UI_Winscreen"};
 
 }  // namespace
 
@@ -1965,5 +1965,450 @@ TEST(ShippedData, TheRangeHoldsThePlayerLevelOnesEmitterABackdropAndAWayBack)
         EXPECT_GT(std::hypot(x - start.x, y - start.y), ColliderRadiusOf(enemy) + ColliderRadiusOf("player"));
         EXPECT_EQ(LayerOf(enemy), ObjectLayer::Enemy);
         EXPECT_NE(BehaviorOf(ReadData(enemy)), nullptr);
+    }
+}
+
+// ---- The menus -----------------------------------------------------------
+
+namespace {
+
+// The sixteen button actions and the system index the class each one checks
+// needs; -1 where the action uses no system.
+const std::map<std::string, int> kActionSystems = {
+    {"TransScene", 0},          {"IncreaseShield", 0},        {"IncreaseHealth", 0},
+    {"IncreaseDamage", 0},      {"ResumeGame", 3},            {"PauseControlsMenu", 3},
+    {"PauseControlsMenuBack", 3}, {"PauseExitMenu", 3},       {"PauseExitMenuBack", 3},
+    {"QuitGame", -1},           {"PauseSettingsMenu", 3},     {"PauseSettingsMenuBack", 3},
+    {"PauseSettingsMenuToggleMute", 4}, {"PauseSettingsMenuToggleFull", 1}, {"CreditsNext", -1},
+    {"RestartContinue", 0},
+};
+
+// A button the data must give this action, system and, where the action
+// reads it, value.
+struct MenuItemRow {
+    const char* name;
+    const char* action;
+    int system;
+    int value;
+};
+
+// The pause menu's own objects and its four sub-menus, each in the order the
+// pause menu creates them; buttons carry their action, pictures none.
+const std::vector<std::vector<MenuItemRow>> kPauseMenus = {
+    {{"ControlsScreen", nullptr, 0, 0}, {"controlsbackbutton", "PauseControlsMenuBack", 3, 0}},
+    {{"ExitScreen", nullptr, 0, 0}, {"exitconfirmbutton", "QuitGame", -1, 0}, {"exitbackbutton", "PauseExitMenuBack", 3, 0}},
+    {{"SettingScreen", nullptr, 0, 0},
+     {"settingsmutebutton", "PauseSettingsMenuToggleMute", 4, 0},
+     {"settingswindowbutton", "PauseSettingsMenuToggleFull", 1, 0},
+     {"settingsbackbutton", "PauseSettingsMenuBack", 3, 0}},
+    {{"blackfade", nullptr, 0, 0}, {"winscreen", nullptr, 0, 0}, {"restartcontinuebutton", "RestartContinue", 0, 0}},
+    {{"PauseScreen", nullptr, 0, 0},
+     {"resumebutton", "ResumeGame", 3, 0},
+     {"quitbutton", "PauseExitMenu", 3, 0},
+     {"settingsbutton", "PauseSettingsMenu", 3, 0},
+     {"controlsbutton", "PauseControlsMenu", 3, 0}},
+};
+constexpr std::size_t kEndMenuIndex = 3;
+constexpr const char* kRestartButton = "restartcontinuebutton";
+
+// A scene outside the levels that shows buttons: its camera, its emitter,
+// whether that emitter's cursor trail runs there, its full-view pictures and
+// its buttons, in the scene file's order.
+struct MenuScene {
+    const char* scene;
+    float cameraX;
+    float cameraY;
+    const char* emitter;
+    bool trail;
+    std::vector<std::string> pictures;
+    std::vector<MenuItemRow> buttons;
+};
+
+// The game over keeps the level camera, so a level emitter's layers 3 to 5
+// stand where it looks; it moves no trail, so the level's trail stays off.
+const MenuScene kMenuScenes[] = {
+    {"Scene_Menu", 0.0f, 0.0f, "particleEmitter_menu", true, {"MenuBackground"},
+     {{"menu_playbutton", "TransScene", 0, 8},
+      {"menu_settingsbutton", "PauseSettingsMenu", 3, 0},
+      {"menu_helpbutton", "TransScene", 0, 4},
+      {"menu_creditsbutton", "TransScene", 0, 3},
+      {"menu_quitbutton", "PauseExitMenu", 3, 0}}},
+    {"Scene_Controls", 0.0f, 0.0f, "particleEmitter_menu", true, {"HelpScreen"},
+     {{"help_backbutton", "TransScene", 0, 2}, {"help_rangebutton", "TransScene", 0, 5}}},
+    {"Scene_Credits", 0.0f, 0.0f, "particleEmitter_menu", true, {"credits1", "credits2", "credits3", "credits4"},
+     {{"credits_backbutton", "TransScene", 0, 2}, {"credits_nextbutton", "CreditsNext", -1, 1}}},
+    {"Scene_GameOver", kCameraX, kCameraY, "particleEmitter_greenLevel", false, {"GameOverScreen"},
+     {{"gameover_backbutton", "TransScene", 0, 2}}},
+};
+
+bool IsButton(const JsonFile& file)
+{
+    return JsonRead::String(BehaviorOf(file), "Type") == "Interactable";
+}
+
+std::set<std::string> PauseObjectNames()
+{
+    std::set<std::string> names;
+    for (const std::vector<MenuItemRow>& menu : kPauseMenus) {
+        for (const MenuItemRow& object : menu) {
+            names.insert(object.name);
+        }
+    }
+    return names;
+}
+
+// A button's hit box in world units, as the button computes it: |scale| / 1.2
+// less 10 units a margin step each way from its centre, edges included.
+struct HitBox {
+    std::string name;
+    float x = 0.0f;
+    float y = 0.0f;
+    float halfW = 0.0f;
+    float halfH = 0.0f;
+
+    bool Overlaps(const HitBox& other) const
+    {
+        return std::abs(x - other.x) <= halfW + other.halfW && std::abs(y - other.y) <= halfH + other.halfH;
+    }
+    bool InsideViewAt(float cameraX, float cameraY) const
+    {
+        return std::abs(x - cameraX) + halfW <= kHalfViewW && std::abs(y - cameraY) + halfH <= kHalfViewH;
+    }
+};
+
+// `inView`: the file's x and y are a place in the view (-1 to 1), as the
+// pause menus show their objects, with the camera at (cameraX, cameraY).
+HitBox HitBoxOf(const std::string& name, bool inView, float cameraX = 0.0f, float cameraY = 0.0f)
+{
+    const JsonFile file = ReadData(name);
+    const JsonValue* transform = TransformOf(file);
+    const float margin = 10.0f * static_cast<float>(JsonRead::Integer(BehaviorOf(file), "Margin"));
+    HitBox box{name, JsonRead::Float(transform, "x"), JsonRead::Float(transform, "y"),
+               std::abs(JsonRead::Float(transform, "scale-x")) / 1.2f - margin,
+               std::abs(JsonRead::Float(transform, "scale-y")) / 1.2f - margin};
+    if (inView) {
+        box.x = cameraX + box.x * kHalfViewW;
+        box.y = cameraY + box.y * kHalfViewH;
+    }
+    return box;
+}
+
+void ExpectNoTwoOverlap(const std::vector<HitBox>& boxes)
+{
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << boxes[i].name << " and " << boxes[j].name;
+        }
+    }
+}
+
+void ExpectButtonDoes(const MenuItemRow& item)
+{
+    SCOPED_TRACE(item.name);
+    const JsonFile file = ReadData(item.name);
+    ASSERT_TRUE(IsButton(file));
+    const JsonValue* behavior = BehaviorOf(file);
+    EXPECT_EQ(JsonRead::String(behavior, "FunctionToCall"), item.action);
+    if (item.system >= 0) {
+        EXPECT_EQ(JsonRead::Integer(behavior, "ISystemNeeded"), item.system);
+    }
+    const std::string action = item.action;
+    if (action == "TransScene" || action == "CreditsNext") {
+        EXPECT_EQ(JsonRead::Integer(behavior, "Val2Pass"), item.value);
+    }
+}
+
+std::optional<ImageFile::Image> ImageOf(const JsonFile& file)
+{
+    return ImageFile::ReadPng((kAssets / JsonRead::String(SheetOf(file), "FileName")).lexically_normal().string());
+}
+
+bool EveryPixel(const ImageFile::Image& image, bool (*test)(const unsigned char* rgba))
+{
+    const std::size_t count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!test(image.pixels.get() + 4 * i)) {
+            return false;
+        }
+    }
+    return count > 0;
+}
+
+bool StartsInactive(const JsonFile& file)
+{
+    const JsonValue* active = JsonRead::Find(&file.document, "Active");
+    return active && !JsonRead::ToBool(active);
+}
+
+}  // namespace
+
+TEST(ShippedData, PauseMenuObjectsAreHiddenPauseLayerObjectsInTheView)
+{
+    for (const std::vector<MenuItemRow>& menu : kPauseMenus) {
+        for (const MenuItemRow& item : menu) {
+            SCOPED_TRACE(item.name);
+            ASSERT_TRUE(ExistsWithExactCase(kAssets, DataFile(item.name)));
+            const JsonFile file = ReadData(item.name);
+            ASSERT_TRUE(file.parsed && file.document.IsObject());
+            // Spared by every scene exit, and hidden until its menu shows it;
+            // a scene exit destroys an untagged one while it is inactive.
+            EXPECT_EQ(JsonRead::String(&file.document, "Tag"), "PAUSE");
+            EXPECT_EQ(RenderLayerOf(item.name), ObjectLayer::Pause);
+            EXPECT_TRUE(StartsInactive(file));
+            // Its place in the view, -1 to 1 across it.
+            const JsonValue* transform = TransformOf(file);
+            ASSERT_NE(transform, nullptr);
+            EXPECT_LE(std::abs(JsonRead::Float(transform, "x")), 1.0f);
+            EXPECT_LE(std::abs(JsonRead::Float(transform, "y")), 1.0f);
+            ASSERT_NE(SheetOf(file), nullptr);
+            if (item.action) {
+                ExpectButtonDoes(item);
+            } else if (std::string(item.name) != "winscreen") {
+                EXPECT_EQ(BehaviorOf(file), nullptr);
+            }
+        }
+    }
+    // Fades stand still while paused: a scene change from a pause button
+    // would never finish.
+    for (const std::string& name : PauseObjectNames()) {
+        EXPECT_NE(JsonRead::String(BehaviorOf(ReadData(name)), "FunctionToCall"), "TransScene") << name;
+    }
+}
+
+TEST(ShippedData, TheEndScreenFadesInOverABlackOverlay)
+{
+    const JsonFile fade = ReadData("blackfade");
+    const JsonFile win = ReadData("winscreen");
+    for (const JsonFile* file : {&fade, &win}) {
+        const JsonValue* sprite = JsonRead::FindObject(&file->document, "Sprite");
+        ASSERT_TRUE(JsonRead::Has(sprite, "Alpha"));
+        EXPECT_EQ(JsonRead::Float(sprite, "Alpha"), 0.0f);
+        EXPECT_EQ(SheetCells(*file), 1);
+    }
+    EXPECT_EQ(JsonRead::String(BehaviorOf(win), "Type"), "UI_Winscreen");
+
+    // The overlay covers the view and is black.
+    const JsonValue* fadeTransform = TransformOf(fade);
+    EXPECT_EQ(JsonRead::Float(fadeTransform, "x"), 0.0f);
+    EXPECT_EQ(JsonRead::Float(fadeTransform, "y"), 0.0f);
+    EXPECT_GE(kTileSpan * std::abs(JsonRead::Float(fadeTransform, "scale-x")), 2.0f * kHalfViewW);
+    EXPECT_GE(kTileSpan * std::abs(JsonRead::Float(fadeTransform, "scale-y")), 2.0f * kHalfViewH);
+    const std::optional<ImageFile::Image> black = ImageOf(fade);
+    ASSERT_TRUE(black.has_value());
+    EXPECT_TRUE(EveryPixel(*black, [](const unsigned char* p) { return p[0] == 0 && p[1] == 0 && p[2] == 0; }));
+
+    // The lose picture takes the win picture's place on the same quad.
+    const std::optional<ImageFile::Image> winPicture = ImageOf(win);
+    const std::optional<ImageFile::Image> losePicture =
+        ImageFile::ReadPng((kAssets / "ui" / "SB_LoseScreen_001.png").string());
+    ASSERT_TRUE(winPicture && losePicture);
+    EXPECT_EQ(losePicture->width, winPicture->width);
+    EXPECT_EQ(losePicture->height, winPicture->height);
+}
+
+TEST(ShippedData, OnlyTheMenuObjectsArePauseObjectsAndNoSceneListsThem)
+{
+    const std::set<std::string> pause = PauseObjectNames();
+    ASSERT_EQ(pause.size(), 17u);
+    std::set<std::string> tagged;
+    for (const fs::path& path : DataJsonFiles()) {
+        const JsonFile file = JsonFile::Read(path.string());
+        if (JsonRead::String(&file.document, "Tag") == "PAUSE") {
+            tagged.insert(path.stem().string());
+        }
+    }
+    EXPECT_EQ(tagged, pause);
+    for (const std::string& scene : SceneFiles()) {
+        for (const std::string& member : MemberNamesOf(scene)) {
+            // The pause menu creates them once; a second copy is never shown
+            // or hidden by its menu.
+            EXPECT_FALSE(pause.count(member)) << member << " in " << scene;
+            // Only a menu ever shows an inactive object; in a scene it would
+            // stay hidden, and outlive the scene's exit.
+            EXPECT_FALSE(StartsInactive(ReadData(member))) << member << " in " << scene;
+        }
+    }
+}
+
+TEST(ShippedData, EveryButtonIsAThreeStateSheetWithAKnownActionAndItsSystem)
+{
+    int buttons = 0;
+    std::set<std::string> actions;
+    for (const fs::path& path : DataJsonFiles()) {
+        const JsonFile file = JsonFile::Read(path.string());
+        if (!IsButton(file)) {
+            continue;
+        }
+        ++buttons;
+        const std::string name = path.stem().string();
+        SCOPED_TRACE(name);
+        // Normal, hover and pressed side by side.
+        EXPECT_EQ(JsonRead::TruncatedInt(SheetOf(file), "MaxRow"), 1);
+        EXPECT_EQ(JsonRead::TruncatedInt(SheetOf(file), "MaxCol"), 3);
+        // A "UI" name draws through the UI matrix while its hit box and its
+        // menu's placing work in world units.
+        EXPECT_NE(name.substr(0, name.find('_')), "UI");
+        const JsonValue* behavior = BehaviorOf(file);
+        const JsonValue* action = JsonRead::Find(behavior, "FunctionToCall");
+        // The shop's potions only light up under the mouse; their buttons buy.
+        if (!action && name.starts_with("potion")) {
+            continue;
+        }
+        ASSERT_TRUE(JsonRead::IsString(action));
+        const auto known = kActionSystems.find(JsonRead::ToString(action));
+        ASSERT_NE(known, kActionSystems.end()) << JsonRead::ToString(action);
+        actions.insert(known->first);
+        for (const char* key : {"ISystemNeeded", "Val2Pass", "Margin"}) {
+            EXPECT_TRUE(JsonRead::IsInteger(JsonRead::Find(behavior, key))) << key;
+        }
+        const int system = JsonRead::Integer(behavior, "ISystemNeeded");
+        EXPECT_TRUE(system >= 0 && system < 5) << system;
+        if (known->second >= 0) {
+            EXPECT_EQ(system, known->second) << known->first;
+        }
+        // A margin past |scale| / 12 turns the box inside out.
+        const HitBox box = HitBoxOf(name, false);
+        EXPECT_GT(box.halfW, 0.0f);
+        EXPECT_GT(box.halfH, 0.0f);
+    }
+    EXPECT_GE(buttons, 20);
+    for (const auto& [action, system] : kActionSystems) {
+        EXPECT_TRUE(actions.count(action)) << action << " has no button";
+    }
+}
+
+TEST(ShippedData, PauseButtonsShownTogetherStayApartAndInTheView)
+{
+    // The end screen stays up under the pause menu (Escape on it) and under
+    // any sub-menu opened from there.
+    const HitBox restart = HitBoxOf(kRestartButton, true);
+    for (std::size_t menu = 0; menu < kPauseMenus.size(); ++menu) {
+        std::vector<HitBox> boxes;
+        for (const MenuItemRow& item : kPauseMenus[menu]) {
+            if (item.action) {
+                boxes.push_back(HitBoxOf(item.name, true));
+            }
+        }
+        if (menu != kEndMenuIndex) {
+            boxes.push_back(restart);
+        }
+        ExpectNoTwoOverlap(boxes);
+        for (const HitBox& box : boxes) {
+            EXPECT_TRUE(box.InsideViewAt(0.0f, 0.0f)) << box.name;
+        }
+    }
+}
+
+TEST(ShippedData, MenuScenesShowTheirPicturesButtonsAndEmitter)
+{
+    const std::set<std::string> emitterNames(std::begin(ParticleEmitter::kSceneEmitterNames),
+                                             std::end(ParticleEmitter::kSceneEmitterNames));
+    for (const MenuScene& scene : kMenuScenes) {
+        SCOPED_TRACE(scene.scene);
+        // The emitter first, then the pictures, then the buttons over them.
+        std::vector<std::string> expected = {scene.emitter};
+        expected.insert(expected.end(), scene.pictures.begin(), scene.pictures.end());
+        for (const MenuItemRow& button : scene.buttons) {
+            expected.push_back(button.name);
+        }
+        const std::vector<std::string> members = MemberNamesOf(scene.scene);
+        EXPECT_EQ(members, expected);
+        EXPECT_EQ(std::count_if(members.begin(), members.end(),
+                                [&](const std::string& name) { return emitterNames.count(name) > 0; }),
+                  1);
+
+        for (const std::string& picture : scene.pictures) {
+            SCOPED_TRACE(picture);
+            const JsonFile file = ReadData(picture);
+            // Full view, centred on the camera, opaque and 3:2 like the view.
+            const JsonValue* transform = TransformOf(file);
+            EXPECT_EQ(JsonRead::Float(transform, "x"), scene.cameraX);
+            EXPECT_EQ(JsonRead::Float(transform, "y"), scene.cameraY);
+            EXPECT_GE(kTileSpan * std::abs(JsonRead::Float(transform, "scale-x")), 2.0f * kHalfViewW);
+            EXPECT_GE(kTileSpan * std::abs(JsonRead::Float(transform, "scale-y")), 2.0f * kHalfViewH);
+            EXPECT_EQ(SheetCells(file), 1);
+            const std::optional<ImageFile::Image> image = ImageOf(file);
+            ASSERT_TRUE(image.has_value());
+            EXPECT_EQ(image->width * 2, image->height * 3);
+            EXPECT_TRUE(EveryPixel(*image, [](const unsigned char* p) { return p[3] == 255; }));
+        }
+
+        std::vector<HitBox> boxes;
+        for (const MenuItemRow& button : scene.buttons) {
+            ExpectButtonDoes(button);
+            boxes.push_back(HitBoxOf(button.name, false));
+            EXPECT_TRUE(boxes.back().InsideViewAt(scene.cameraX, scene.cameraY)) << button.name;
+        }
+        // An end screen still up when the game over starts is placed in its view.
+        if (std::string(scene.scene) == "Scene_GameOver") {
+            boxes.push_back(HitBoxOf(kRestartButton, true, scene.cameraX, scene.cameraY));
+        }
+        ExpectNoTwoOverlap(boxes);
+    }
+}
+
+TEST(ShippedData, FullViewPicturesOfEverySceneDrawBehindItsButtons)
+{
+    // On the gameplay layer the depth sort would draw a full-view picture over
+    // the buttons standing on it (in a scene without buttons a picture may
+    // stand higher, as the loading screen's does over a leftover logo).
+    int pictures = 0;
+    for (const std::string& scene : SceneFiles()) {
+        const std::vector<std::string> members = MemberNamesOf(scene);
+        if (std::none_of(members.begin(), members.end(),
+                         [](const std::string& member) { return IsButton(ReadData(member)); })) {
+            continue;
+        }
+        for (const std::string& member : members) {
+            const JsonFile file = ReadData(member);
+            const JsonValue* transform = TransformOf(file);
+            if (!SheetOf(file) || kTileSpan * std::abs(JsonRead::Float(transform, "scale-x")) < 2.0f * kHalfViewW ||
+                kTileSpan * std::abs(JsonRead::Float(transform, "scale-y")) < 2.0f * kHalfViewH) {
+                continue;
+            }
+            ++pictures;
+            EXPECT_EQ(RenderLayerOf(member), ObjectLayer::Background) << member << " in " << scene;
+        }
+    }
+    EXPECT_GE(pictures, 7);
+}
+
+TEST(ShippedData, MenuSceneEmittersPlaceTheirLayersForTheirScene)
+{
+    const JsonFile menu = ReadData("particleEmitter_menu");
+    ASSERT_TRUE(menu.parsed);
+    // On the MASTER layer, so trail and burst show over the pause and end
+    // menus; at scale 0, since its untextured sprite would draw.
+    EXPECT_EQ(JsonRead::String(&menu.document, "Tag"), "MASTER");
+    EXPECT_EQ(JsonRead::Float(TransformOf(menu), "scale-x"), 0.0f);
+    EXPECT_EQ(JsonRead::Float(TransformOf(menu), "scale-y"), 0.0f);
+    const JsonValue* menuLayers = JsonRead::FindObject(&menu.document, "ParticleEmitter");
+    for (int n = 0; n < JsonRead::Integer(menuLayers, "LayerCount"); ++n) {
+        ExpectSceneEmitterLayer(n, JsonRead::FindObject(menuLayers, std::to_string(n).c_str()), Trail::On);
+    }
+
+    for (const MenuScene& scene : kMenuScenes) {
+        SCOPED_TRACE(scene.scene);
+        const JsonFile file = ReadData(scene.emitter);
+        const JsonValue* block = JsonRead::FindObject(&file.document, "ParticleEmitter");
+        // Trail 0 and 1, burst 2 and the three streams 3 to 5 are fired by number.
+        ASSERT_TRUE(JsonRead::IsInteger(JsonRead::Find(block, "LayerCount")));
+        ASSERT_GE(JsonRead::Integer(block, "LayerCount"), 6);
+        const auto layer = [block](int n) { return JsonRead::FindObject(block, std::to_string(n).c_str()); };
+        for (int n : {0, 1}) {
+            EXPECT_EQ(JsonRead::Bool(layer(n), "IsActive"), scene.trail) << n;
+        }
+        // The burst waits for a click, and a click spawns: a limit at or
+        // under one batch would hold the next click's batch back.
+        EXPECT_TRUE(JsonRead::Bool(layer(2), "IsActive"));
+        EXPECT_EQ(JsonRead::Integer(layer(2), "ParticleRate"), -1);
+        EXPECT_EQ(JsonRead::Integer(layer(2), "ParticleRateCounter"), -1);
+        EXPECT_GT(JsonRead::Integer(layer(2), "ParticleLimit"), JsonRead::Integer(layer(2), "ParticlesPerUpdate"));
+        // A scene moves the previous scene's emitter, not its own: its own
+        // streams start where the file puts them, which must be its camera.
+        for (int n = 3; n <= 5; ++n) {
+            EXPECT_EQ(JsonRead::Integer(layer(n), "LocX"), static_cast<int>(scene.cameraX)) << n;
+            EXPECT_EQ(JsonRead::Integer(layer(n), "LocY"), static_cast<int>(scene.cameraY)) << n;
+        }
     }
 }

@@ -6,6 +6,8 @@
 #include "EyeArt.h"
 #include "HocArt.h"
 #include "MageArt.h"
+#include "MenuArt.h"
+#include "MenuPictureArt.h"
 #include "OpeningArt.h"
 #include "RangeArt.h"
 #include "SceneryArt.h"
@@ -57,6 +59,32 @@ const std::vector<ArtImage>& ArtCatalog::Images()
         {"sprites/Skully.png", SkullyArt::Sheet},
         {"sprites/SkullyShot.png", SkullyShotArt::Sheet},
         {"sprites/Unicorn.png", UnicornArt::Sheet},
+        {"ui/menus/Button_Play.png", MenuArt::PlayButton},
+        {"ui/menus/Button_Resume.png", MenuArt::ResumeButton},
+        {"ui/menus/Button_Settings.png", MenuArt::SettingsButton},
+        {"ui/menus/Button_Controls.png", MenuArt::ControlsButton},
+        {"ui/menus/Button_Quit.png", MenuArt::QuitButton},
+        {"ui/menus/Button_Back.png", MenuArt::BackButton},
+        {"ui/menus/Button_Mute.png", MenuArt::MuteButton},
+        {"ui/menus/Button_Fullscreen.png", MenuArt::FullscreenButton},
+        {"ui/menus/Button_MainMenu.png", MenuArt::MainMenuButton},
+        {"ui/menus/Button_Credits.png", MenuArt::CreditsButton},
+        {"ui/menus/Button_Practice.png", MenuArt::PracticeButton},
+        {"ui/menus/Button_Next.png", MenuArt::NextButton},
+        {"ui/menus/PauseScreen.png", MenuArt::PauseScreen},
+        {"ui/menus/ControlsScreen.png", MenuArt::ControlsScreen},
+        {"ui/menus/ExitScreen.png", MenuArt::ExitScreen},
+        {"ui/menus/SettingScreen.png", MenuArt::SettingScreen},
+        {"ui/SB_WinScreen_001.png", MenuArt::WinScreen},
+        {"ui/SB_LoseScreen_001.png", MenuArt::LoseScreen},
+        {"ui/menus/BlackFade.png", MenuArt::BlackFade},
+        {"ui/menus/MenuBackground.png", MenuPictureArt::MenuBackground},
+        {"ui/menus/HelpScreen.png", MenuPictureArt::HelpScreen},
+        {"ui/menus/GameOver.png", MenuPictureArt::GameOver},
+        {"ui/menus/Credits1.png", MenuPictureArt::Credits1},
+        {"ui/menus/Credits2.png", MenuPictureArt::Credits2},
+        {"ui/menus/Credits3.png", MenuPictureArt::Credits3},
+        {"ui/menus/Credits4.png", MenuPictureArt::Credits4},
         {"particles/Particle_Light.png", SpellArt::LightParticle},
         {"particles/Particle_Fire.png", SpellArt::FireParticle},
         {"particles/Particle_Lightning.png", SpellArt::LightningParticle},
