@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "ButtonMenu.h"
 #include "ISystem.h"
@@ -32,9 +33,10 @@ public:
     void Resume();
 
     // Called by the scene manager around every scene switch: before the old
-    // scene's Exit, and after the new scene's Init.
-    void BeforeSceneSwitch();
-    void AfterSceneInit();
+    // scene's Exit, and after the new scene's Init. They work on the sub-menu
+    // globals alone, so they also hold without a pause menu or sub-menus.
+    static void BeforeSceneSwitch();
+    static void AfterSceneInit();
 
     bool paused = false;
     Input* input = nullptr;
@@ -43,6 +45,15 @@ public:
 private:
     PauseMenu() : ISystem(SystemType::PauseMenu) {}
     friend struct std::default_delete<PauseMenu>;
+
+    // The current scene's index in the scene list (-1 for a name not in it),
+    // or empty without a current scene.
+    std::optional<int> CurrentSceneIndex() const;
+
+    // Whether the window had focus at the previous Update: while it has none
+    // every key state is frozen, and the first update after focus returns
+    // still sees the frozen states (Input polls after this system).
+    bool focusedAtLastUpdate = true;
 };
 
 // The window-focus handler the graphics system registers with the window.
