@@ -46,6 +46,14 @@ GraphicsSystem* instance = nullptr;
 bool shutDown = false;
 GraphicsSystem::StartupFaults injectedFaults;
 std::optional<int> injectedFramebufferWidth;
+bool heedWindowFocus = true;
+
+void OnFocusChange(GLFWwindow* window, int focused)
+{
+    if (heedWindowFocus) {
+        OnWindowFocus(window, focused);
+    }
+}
 
 constexpr float kClearRed = 0.1f;
 constexpr float kClearGreen = 0.1f;
@@ -184,6 +192,11 @@ void GraphicsSystem::InjectStartupFaults(const StartupFaults& faults)
     injectedFaults = faults;
 }
 
+void GraphicsSystem::HeedWindowFocus(bool heed)
+{
+    heedWindowFocus = heed;
+}
+
 void GraphicsSystem::InjectFramebufferWidth(std::optional<int> width)
 {
     injectedFramebufferWidth = width;
@@ -320,7 +333,7 @@ void GraphicsSystem::Init()
     }
 
     MakeLayers();
-    glfwSetWindowFocusCallback(window, OnWindowFocus);
+    glfwSetWindowFocusCallback(window, OnFocusChange);
     SetCursorMode(CursorMode::Hidden);
     LoadCursor();
 }

@@ -47,6 +47,11 @@ public:
         bool noPrimaryMonitor = false;
     };
     static void InjectStartupFaults(const StartupFaults& faults);
+    // Whether the window's focus changes reach the focus handler; on in the
+    // game. Test programs share one X display, where every new window takes
+    // the focus from the others, so they turn it off unless a test is about
+    // focus itself.
+    static void HeedWindowFocus(bool heed);
     // Stands in a framebuffer width for the window's, as a minimised window
     // (0) or none would give; an empty value reads the window again.
     static void InjectFramebufferWidth(std::optional<int> width);

@@ -1,6 +1,8 @@
 // The focus handler on a real X display: the real start-up on a copy of the
 // shipped game, focus moved away and back with Xlib as a window switch does,
-// and our own fullscreen switches.
+// and our own fullscreen switches. Each test runs on an X server of its own,
+// since on the display the suite shares every other test's new window would
+// take the focus.
 //
 // Seen under Xvfb (no window manager): the start-up's first event pump
 // delivers a focus loss and then a gain, both answers to the start-up's own
@@ -12,8 +14,14 @@
 
 #include <GLFW/glfw3.h>
 #include <X11/Xlib.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,13 +42,72 @@ extern "C" Window glfwGetX11Window(GLFWwindow* window);
 namespace {
 
 std::vector<int> focusEvents;
+GLFWwindowfocusfun gameFocusCallback = nullptr;
 
-// Sees every focus change on its way to the game's handler.
+// Sees every focus change on its way to the callback the game registered.
 void WatchFocus(GLFWwindow* window, int focused)
 {
     focusEvents.push_back(focused);
-    OnWindowFocus(window, focused);
+    if (gameFocusCallback) {
+        gameFocusCallback(window, focused);
+    }
 }
+
+// An Xvfb server for this process alone, made the DISPLAY while it lives.
+class PrivateDisplay {
+public:
+    PrivateDisplay()
+    {
+        int ready[2];
+        if (pipe(ready) != 0) {
+            return;
+        }
+        const std::string fd = std::to_string(ready[1]);
+        server = fork();
+        if (server == 0) {
+            close(ready[0]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(ready[1]);
+        // The server writes its display number once it takes connections.
+        std::string number;
+        pollfd wait{ready[0], POLLIN, 0};
+        char c = 0;
+        while (server > 0 && poll(&wait, 1, 10000) == 1 && read(ready[0], &c, 1) == 1 && c != '\n') {
+            number += c;
+        }
+        close(ready[0]);
+        if (number.empty()) {
+            return;
+        }
+        if (const char* shared = std::getenv("DISPLAY")) {
+            previous = shared;
+        }
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+        ok = true;
+    }
+    ~PrivateDisplay()
+    {
+        if (previous) {
+            setenv("DISPLAY", previous->c_str(), 1);
+        }
+        if (server > 0) {
+            kill(server, SIGTERM);
+            waitpid(server, nullptr, 0);
+        }
+    }
+    PrivateDisplay(const PrivateDisplay&) = delete;
+    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+
+    bool Ready() const { return ok; }
+
+private:
+    pid_t server = -1;
+    std::optional<std::string> previous;
+    bool ok = false;
+};
 
 std::string DescribeFocus(const std::vector<int>& events)
 {
@@ -57,9 +124,10 @@ class PauseFocusWindow : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!CanOpenWindow()) {
-            GTEST_SKIP() << "no display for a window";
+        if (!ownDisplay.Ready() || !CanOpenWindow()) {
+            GTEST_SKIP() << "no X server of our own for a window";
         }
+        GraphicsSystem::HeedWindowFocus(true);
         CopyShippedGame(tree);
         focusEvents.clear();
         testing::internal::CaptureStdout();
@@ -68,8 +136,8 @@ protected:
         graphics = GraphicsSystem::GetInstance();
         audio = AudioSystem::GetInstance();
         ASSERT_NE(graphics->window, nullptr);
-        // After the game's own registration, as the game's handler stays the one that acts.
-        glfwSetWindowFocusCallback(graphics->window, WatchFocus);
+        gameFocusCallback = glfwSetWindowFocusCallback(graphics->window, WatchFocus);
+        ASSERT_NE(gameFocusCallback, nullptr);
         display = XOpenDisplay(nullptr);
         ASSERT_NE(display, nullptr);
         gameWindow = glfwGetX11Window(graphics->window);
@@ -119,6 +187,7 @@ protected:
         return graphics->fullscreen && glfwGetWindowMonitor(graphics->window) != nullptr;
     }
 
+    PrivateDisplay ownDisplay;
     TempGameTree tree;
     Engine* engine = nullptr;
     GraphicsSystem* graphics = nullptr;
