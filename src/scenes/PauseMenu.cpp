@@ -20,10 +20,6 @@ std::unique_ptr<PauseMenu> instance;
 // into this storage.
 std::array<std::unique_ptr<ButtonMenu>, 4> subMenuStorage;
 
-// A focus loss since the last gain that our own fullscreen switch did not
-// cause: only such a loss makes the gain after it leave fullscreen.
-bool leftByPlayer = false;
-
 enum class EscapeRule { Ignored, Toggles, ResumesOnly };
 
 bool IsLevel(int index)
@@ -216,24 +212,25 @@ void PauseMenu::AfterSceneInit()
 
 void OnWindowFocus(GLFWwindow*, int focused)
 {
+    PauseMenu* menu = PauseMenu::GetInstance();
     AudioSystem* audio = AudioSystem::GetInstance();
     GraphicsSystem* graphics = GraphicsSystem::GetInstance();
     if (focused) {
         // The gain the window gets when first mapped follows no loss, and
         // the one after our own switch follows a loss the switch caused:
         // neither may leave fullscreen.
-        if (graphics->fullscreen && !WindowHasFocus && leftByPlayer) {
+        if (graphics->fullscreen && !WindowHasFocus && menu->leftByPlayer) {
             graphics->ToggleFullscreen();
         }
-        leftByPlayer = false;
+        menu->leftByPlayer = false;
         audio->OnFocusGained();
         WindowHasFocus = true;
     } else {
         if (!graphics->RecentlySwitchedMode()) {
-            leftByPlayer = true;
+            menu->leftByPlayer = true;
         }
         audio->OnFocusLost();
-        PauseMenu::GetInstance()->Pause();
+        menu->Pause();
         WindowHasFocus = false;
     }
 }

@@ -21,7 +21,8 @@ public:
     // other system's Init, before the first scene.
     void Init() override;
     // Escape, released in the previous frame, opens or closes the menu where
-    // the current scene allows it.
+    // the current scene allows it; not while the key states may be frozen
+    // by a missing focus.
     void Update(float dt) override;
     void Draw() override {}
     // Deletes the pause menu.
@@ -54,7 +55,13 @@ private:
     // every key state is frozen, and the first update after focus returns
     // still sees the frozen states (Input polls after this system).
     bool focusedAtLastUpdate = true;
+    // A focus loss since the last gain that our own fullscreen switch did not
+    // cause: only such a loss makes the gain after it leave fullscreen.
+    bool leftByPlayer = false;
+    friend void OnWindowFocus(GLFWwindow* window, int focused);
 };
 
-// The window-focus handler the graphics system registers with the window.
+// The window-focus handler the graphics system registers with the window. A
+// loss mutes, stops the keyboard polling and pauses a level; a gain lifts
+// that mute and, after a loss the player made, leaves fullscreen.
 void OnWindowFocus(GLFWwindow* window, int focused);
