@@ -315,6 +315,7 @@ void GraphicsSystem::Init()
         if (const GLFWvidmode* mode = glfwGetVideoMode(monitor)) {
             glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
             fullscreen = true;
+            NoteModeSwitch();
         }
     }
 
@@ -368,6 +369,7 @@ void GraphicsSystem::ToggleFullscreen()
     if (fullscreen) {
         glfwSetWindowMonitor(window, nullptr, savedX, savedY, savedWidth, savedHeight, GLFW_DONT_CARE);
         fullscreen = false;
+        NoteModeSwitch();
     } else {
         GLFWmonitor* monitor = PrimaryMonitor();
         const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
@@ -376,6 +378,7 @@ void GraphicsSystem::ToggleFullscreen()
             glfwGetFramebufferSize(window, &savedWidth, &savedHeight);
             glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
             fullscreen = true;
+            NoteModeSwitch();
         }
     }
     if (glLoaded) {
@@ -384,6 +387,17 @@ void GraphicsSystem::ToggleFullscreen()
         glfwGetFramebufferSize(window, &width, &height);
         glViewport(0, 0, width, height);
     }
+}
+
+void GraphicsSystem::NoteModeSwitch()
+{
+    modeSwitchedAt = std::chrono::steady_clock::now();
+    modeSwitchUnpumped = true;
+}
+
+bool GraphicsSystem::RecentlySwitchedMode() const
+{
+    return modeSwitchedAt && std::chrono::steady_clock::now() - *modeSwitchedAt < kModeSwitchQuietTime;
 }
 
 unsigned int GraphicsSystem::LoadShaderProgram(const std::string& fragmentFile)
@@ -447,6 +461,10 @@ void GraphicsSystem::Draw()
         return;
     }
     DrawFrame();
+    if (modeSwitchUnpumped) {
+        modeSwitchUnpumped = false;
+        modeSwitchedAt = std::chrono::steady_clock::now();
+    }
     glfwPollEvents();
     glfwSwapBuffers(window);
 }

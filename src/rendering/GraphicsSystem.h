@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,6 +85,15 @@ public:
     unsigned int LoadShaderProgram(const std::string& fragmentFile);
     void OnResize(int width, int height);
     void ToggleFullscreen();
+    // True for a short while after this system switched the window to or from
+    // fullscreen (start-up included), counted from the switch and again from
+    // the first frame's event pump after it. A window manager may answer such
+    // a switch with a focus loss and gain of its own, which the focus handler
+    // must not take for the player leaving the window. The answers come within
+    // a frame or two of the pump; a player who leaves within this time and
+    // comes back keeps fullscreen.
+    bool RecentlySwitchedMode() const;
+    static constexpr std::chrono::milliseconds kModeSwitchQuietTime{500};
 
     GLFWcursor* cursor = nullptr;
     std::vector<RenderLayer> layers;
@@ -110,6 +120,7 @@ private:
     void LoadCursor();
     static GLFWmonitor* PrimaryMonitor();
     int ReadFramebufferWidth() const;
+    void NoteModeSwitch();
 
     bool libraryStarted = false;
     bool glLoaded = false;
@@ -127,6 +138,12 @@ private:
     mutable int framebufferWidth = -1;
     // The window starts with the cursor hidden.
     CursorMode cursorMode = CursorMode::Hidden;
+    // When the last fullscreen switch was made, or, once the frame's event
+    // pump has run after it, when that pump ran: the answers to a switch are
+    // only seen from the pump on, however long the frame (or the start-up)
+    // takes to get there.
+    std::optional<std::chrono::steady_clock::time_point> modeSwitchedAt;
+    bool modeSwitchUnpumped = false;
 };
 
 // Window-size callback: OnResize on the singleton.

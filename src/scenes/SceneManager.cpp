@@ -5,6 +5,7 @@
 
 #include "JsonFile.h"
 #include "JsonRead.h"
+#include "PauseMenu.h"
 #include "SceneControls.h"
 #include "SceneCredits.h"
 #include "SceneGameOver.h"
@@ -85,6 +86,7 @@ bool SceneManager::IsSceneIndex(int n) const
 
 void SceneManager::SwitchToRequested()
 {
+    PauseMenu::BeforeSceneSwitch();
     if (current) {
         current->Exit();
     }
@@ -92,6 +94,7 @@ void SceneManager::SwitchToRequested()
     if (current) {
         current->Init();
     }
+    PauseMenu::AfterSceneInit();
 }
 
 void SceneManager::Update(float dt)

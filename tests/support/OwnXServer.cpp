@@ -2,11 +2,13 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -42,8 +44,9 @@ OwnXServer::OwnXServer(int width, int height)
     }
     // The server writes its display number once it accepts connections.
     std::string number;
+    pollfd ready{fds[0], POLLIN, 0};
     char c = 0;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') {
+    while (poll(&ready, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') {
         number += c;
     }
     close(fds[0]);
@@ -54,10 +57,29 @@ OwnXServer::OwnXServer(int width, int height)
 
 OwnXServer::~OwnXServer()
 {
+    if (displaySet) {
+        if (previousDisplay) {
+            setenv("DISPLAY", previousDisplay->c_str(), 1);
+        } else {
+            unsetenv("DISPLAY");
+        }
+    }
     if (pid > 0) {
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
     }
+}
+
+void OwnXServer::UseAsDisplay()
+{
+    if (name.empty() || displaySet) {
+        return;
+    }
+    if (const char* shared = std::getenv("DISPLAY")) {
+        previousDisplay = shared;
+    }
+    setenv("DISPLAY", name.c_str(), 1);
+    displaySet = true;
 }
 
 FakePointer::FakePointer(const std::string& displayName)

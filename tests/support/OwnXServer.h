@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <sys/types.h>
 
@@ -15,10 +16,14 @@ public:
 
     // ":N", or empty when the server did not start.
     const std::string& Name() const { return name; }
+    // Makes this server the DISPLAY of the process until the object goes.
+    void UseAsDisplay();
 
 private:
     pid_t pid = -1;
     std::string name;
+    std::optional<std::string> previousDisplay;
+    bool displaySet = false;
 };
 
 // Fakes pointer motion and left-button clicks through the XTEST extension
