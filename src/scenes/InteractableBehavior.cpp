@@ -11,7 +11,6 @@
 #include "GraphicsSystem.h"
 #include "Input.h"
 #include "KeyState.h"
-#include "Mat4.h"
 #include "ParticleEmitter.h"
 #include "SoundIds.h"
 #include "Sprite.h"
@@ -201,10 +200,30 @@ void InteractableBehavior::OnUpdate(float)
 
 Vec4 WorldToWindow(const Vec4& point, const Camera& camera, int framebufferWidth, int framebufferHeight)
 {
-    const Vec4 clip = Mat4MulVec4(Mat4Mul(camera.ProjectionMatrix(), camera.ViewMatrix()), point);
-    const float halfWidth = static_cast<float>(framebufferWidth) / 2.0f;
-    const float halfHeight = static_cast<float>(framebufferHeight) / 2.0f;
-    return {halfWidth * (clip.x + 1.0f), halfHeight * (1.0f - clip.y), 0.0f, 1.0f};
+    // In double, stored as float: a box edge that falls on a pixel then lands
+    // on it exactly, so the inclusive test takes the edge pixel.
+    // The view is the inverse of the camera basis; the camera only ever turns
+    // about z, so its basis is a 2D affine one and a 2 x 2 solve inverts it.
+    const double rx = camera.right.x;
+    const double ry = camera.right.y;
+    const double ux = camera.up.x;
+    const double uy = camera.up.y;
+    const double det = rx * uy - ry * ux;
+    double alongRight = point.x;
+    double alongUp = point.y;
+    if (det != 0.0 && std::isfinite(det)) {
+        const double dx = static_cast<double>(point.x) - camera.position.x;
+        const double dy = static_cast<double>(point.y) - camera.position.y;
+        alongRight = (dx * uy - dy * ux) / det;
+        alongUp = (rx * dy - ry * dx) / det;
+    }
+    // An empty view projects as the identity, as the camera's own matrix does.
+    const bool emptyView = camera.width == 0.0f || camera.height == 0.0f;
+    const double clipX = emptyView ? alongRight : alongRight * 2.0 / camera.width;
+    const double clipY = emptyView ? alongUp : alongUp * 2.0 / camera.height;
+    const double halfWidth = framebufferWidth / 2.0;
+    const double halfHeight = framebufferHeight / 2.0;
+    return {static_cast<float>(halfWidth * (clipX + 1.0)), static_cast<float>(halfHeight * (1.0 - clipY)), 0.0f, 1.0f};
 }
 
 Vec4 WorldToWindow(const Vec4& point)
