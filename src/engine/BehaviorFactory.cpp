@@ -66,7 +66,8 @@ std::unique_ptr<Behavior> CreateInteractable(const JsonValue& block)
     if (!JsonRead::IsString(action)) {
         return std::make_unique<InteractableBehavior>(std::string(), 0, -1, 0);
     }
-    return std::make_unique<InteractableBehavior>(JsonRead::ToString(action), JsonRead::Integer(&block, "ISystemNeeded"),
+    return std::make_unique<InteractableBehavior>(JsonRead::ToString(action),
+                                                  JsonRead::Integer(&block, "ISystemNeeded"),
                                                   JsonRead::Integer(&block, "Val2Pass"),
                                                   JsonRead::Integer(&block, "Margin"));
 }

@@ -26,14 +26,20 @@ namespace {
 constexpr int kClickBurstLayer = 2;
 
 // Positions in `InteractableBehavior::systems`.
-constexpr int kGraphicsSlot = 1;
-constexpr int kInputSlot = 2;
+constexpr std::size_t kGraphicsSlot = 1;
+constexpr std::size_t kInputSlot = 2;
 
 // The order of the systems an action may be handed, by "ISystemNeeded".
 constexpr SystemType kSystemOrder[] = {
     SystemType::SceneManager, SystemType::GraphicsSystem, SystemType::Input,
     SystemType::PauseMenu,    SystemType::AudioSystem,
 };
+
+template <class T>
+T* SystemAt(const std::vector<ISystem*>& systems, std::size_t slot)
+{
+    return slot < systems.size() ? dynamic_cast<T*>(systems[slot]) : nullptr;
+}
 
 }  // namespace
 
@@ -82,8 +88,7 @@ void InteractableBehavior::UpdateBounds()
     if (!transform) {
         return;
     }
-    // In double, so that boxes of the same size land on the same pixels
-    // wherever they stand.
+    // In double and stored once as float, so each corner is rounded once.
     const Vec4& position = transform->position();
     const double x = position.x;
     const double y = position.y;
@@ -98,7 +103,7 @@ void InteractableBehavior::OnEnter()
     if (!sprite && owner) {
         sprite = owner->GetComponent<Sprite>(ComponentType::Sprite);
         transform = owner->GetComponent<Transform>(ComponentType::Transform);
-        const auto* graphics = systems.size() > kGraphicsSlot ? dynamic_cast<GraphicsSystem*>(systems[kGraphicsSlot]) : nullptr;
+        const auto* graphics = SystemAt<GraphicsSystem>(systems, kGraphicsSlot);
         camera = graphics ? graphics->camera.get() : nullptr;
     }
     if (transform) {
@@ -129,7 +134,7 @@ void InteractableBehavior::OnUpdate(float)
     windowMin = WorldToWindow(worldMin);
     windowMax = WorldToWindow(worldMax);
 
-    const auto* input = systems.size() > kInputSlot ? dynamic_cast<Input*>(systems[kInputSlot]) : nullptr;
+    const auto* input = SystemAt<Input>(systems, kInputSlot);
     if (!input) {
         return;  // no mouse to follow
     }
