@@ -10,6 +10,7 @@
 #include "EyeBehavior.h"
 #include "GameObject.h"
 #include "HoCBehavior.h"
+#include "InteractableBehavior.h"
 #include "PlayerBehavior.h"
 #include "SkullyBehavior.h"
 #include "Spawner.h"
@@ -57,6 +58,20 @@ std::unique_ptr<Behavior> CreateSpell(const JsonValue&)
     return std::make_unique<Spell>();  // states 0 / -1 / 0, nothing to cast yet
 }
 
+// A button (states -1 / -1 / 0). Without a "FunctionToCall" string the other
+// keys are not read: such a button runs no action and passes -1.
+std::unique_ptr<Behavior> CreateInteractable(const JsonValue& block)
+{
+    const JsonValue* action = JsonRead::Find(&block, "FunctionToCall");
+    if (!JsonRead::IsString(action)) {
+        return std::make_unique<InteractableBehavior>(std::string(), 0, -1, 0);
+    }
+    return std::make_unique<InteractableBehavior>(JsonRead::ToString(action),
+                                                  JsonRead::Integer(&block, "ISystemNeeded"),
+                                                  JsonRead::Integer(&block, "Val2Pass"),
+                                                  JsonRead::Integer(&block, "Margin"));
+}
+
 // The bars (states -1 / 0 / 0), their decor, the moon timer and the spawner
 // (-1 / -1 / 0) need no work; the moon and the spawner read their files on
 // entering state 0.
@@ -82,6 +97,7 @@ constexpr BehaviorRow kBehaviorRows[] = {
     {"skully", &CreateSkully},
     {"unicorn", &Create<UnicornBehavior>},  // -1 / 0 / 0
     {"beam", &Create<BeamBehavior>},        // 0 / 0 / 1; reads its stats in its constructor
+    {"Interactable", &CreateInteractable},
 };
 
 }  // namespace

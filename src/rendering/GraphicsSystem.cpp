@@ -46,6 +46,7 @@ GraphicsSystem* instance = nullptr;
 bool shutDown = false;
 GraphicsSystem::StartupFaults injectedFaults;
 std::optional<int> injectedFramebufferWidth;
+std::optional<int> injectedFramebufferHeight;
 
 constexpr float kClearRed = 0.1f;
 constexpr float kClearGreen = 0.1f;
@@ -189,6 +190,11 @@ void GraphicsSystem::InjectFramebufferWidth(std::optional<int> width)
     injectedFramebufferWidth = width;
 }
 
+void GraphicsSystem::InjectFramebufferHeight(std::optional<int> height)
+{
+    injectedFramebufferHeight = height;
+}
+
 int GraphicsSystem::FramebufferWidth() const
 {
     if (injectedFramebufferWidth) {
@@ -198,17 +204,28 @@ int GraphicsSystem::FramebufferWidth() const
         return 0;
     }
     if (framebufferWidth < 0) {
-        framebufferWidth = ReadFramebufferWidth();
+        ReadFramebufferSize();
     }
     return framebufferWidth;
 }
 
-int GraphicsSystem::ReadFramebufferWidth() const
+int GraphicsSystem::FramebufferHeight() const
 {
-    int width = 0;
-    int height = 0;
-    glfwGetFramebufferSize(window, &width, &height);
-    return width;
+    if (injectedFramebufferHeight) {
+        return *injectedFramebufferHeight;
+    }
+    if (!window) {
+        return 0;
+    }
+    if (framebufferHeight < 0) {
+        ReadFramebufferSize();
+    }
+    return framebufferHeight;
+}
+
+void GraphicsSystem::ReadFramebufferSize() const
+{
+    glfwGetFramebufferSize(window, &framebufferWidth, &framebufferHeight);
 }
 
 GLFWmonitor* GraphicsSystem::PrimaryMonitor()
@@ -342,6 +359,7 @@ void GraphicsSystem::OnResize(int width, int height)
 {
     // The size callbacks give the framebuffer's size (X11 has no scaling).
     framebufferWidth = width;
+    framebufferHeight = height;
     // The size callback may come before the camera exists.
     if (camera) {
         camera->width = kViewWidth;

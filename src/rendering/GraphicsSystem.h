@@ -50,6 +50,8 @@ public:
     // Stands in a framebuffer width for the window's, as a minimised window
     // (0) or none would give; an empty value reads the window again.
     static void InjectFramebufferWidth(std::optional<int> width);
+    // The same for the height.
+    static void InjectFramebufferHeight(std::optional<int> height);
 
     ~GraphicsSystem() override;
 
@@ -71,6 +73,8 @@ public:
     // The framebuffer's width in pixels, as read at the last resize; 0
     // without a window.
     int FramebufferWidth() const;
+    // The framebuffer's height in pixels, kept like the width.
+    int FramebufferHeight() const;
     // True when start-up left a window, GL entry points, camera and layers.
     bool IsReady() const;
 
@@ -119,7 +123,8 @@ private:
     void MakeLayers();
     void LoadCursor();
     static GLFWmonitor* PrimaryMonitor();
-    int ReadFramebufferWidth() const;
+    // Reads both framebuffer sides from the window into the cache.
+    void ReadFramebufferSize() const;
     void NoteModeSwitch();
 
     bool libraryStarted = false;
@@ -136,6 +141,7 @@ private:
     // Read at each resize, not at each ask: every enemy asks on every update,
     // and each read is a round trip to the X server. -1 until first read.
     mutable int framebufferWidth = -1;
+    mutable int framebufferHeight = -1;
     // The window starts with the cursor hidden.
     CursorMode cursorMode = CursorMode::Hidden;
     // When the last fullscreen switch was made, or, once the frame's event

@@ -33,6 +33,8 @@ public:
     void OnUpdate(float dt) override;
     void OnExit() override;
     void OnCollision(GameObject*) override {}
+    // Drops the action name and the system list.
+    void Finalize() override;
 
     // The five systems an action may be handed, by "ISystemNeeded".
     void CollectSystems();
@@ -61,3 +63,5 @@ public:
 // A world point in window pixels (y down), through the graphics camera and
 // the framebuffer size.
 Vec4 WorldToWindow(const Vec4& point);
+// The same with an explicit camera and framebuffer size.
+Vec4 WorldToWindow(const Vec4& point, const Camera& camera, int framebufferWidth, int framebufferHeight);

@@ -408,11 +408,11 @@ namespace {
 // The behaviour factory's rows, exact case.
 const std::set<std::string> kFactoryRows = {"Player", "UI_Health", "UI_Shield", "Spell",   "UI_BarDecor", "Moon",
                                             "Spawner", "dog",      "eye",       "HoC",     "skully",      "beam",
-                                            "unicorn"};
+                                            "unicorn", "Interactable"};
 // Objects shipped ahead of their behaviour classes: until a row for the name
 // lands their "Type" gives no behaviour and the object stays inert. Move a
 // name to the rows above when its row lands.
-const std::set<std::string> kPendingRows = {"SpellIcon", "UI_MoveIndicator", "Interactable", "UI_Winscreen"};
+const std::set<std::string> kPendingRows = {"SpellIcon", "UI_MoveIndicator", "UI_Winscreen"};
 
 }  // namespace
 
