@@ -4,9 +4,10 @@
 set -eu
 
 # GLFW opens libXcursor, libXi, libXinerama and libXrandr at run time; nothing
-# else pulls them in, so they are listed here.
+# else pulls them in, so they are listed here. libxtst-dev: a test clicks the
+# real game through the XTEST extension.
 PACKAGES="build-essential cmake pkg-config ninja-build \
-libglfw3-dev libgl1-mesa-dev libgl1-mesa-dri libx11-dev \
+libglfw3-dev libgl1-mesa-dev libgl1-mesa-dri libx11-dev libxtst-dev \
 libxcursor1 libxi6 libxinerama1 libxrandr2 \
 rapidjson-dev libstb-dev python3 python3-glad \
 libopenal-dev libopenal1 libvorbis-dev \
