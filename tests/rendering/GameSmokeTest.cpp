@@ -14,29 +14,11 @@
 #include <thread>
 
 #include "DamagedGameTree.h"
+#include "GameProcess.h"
 #include "TempGameTree.h"
 #include "XWindowClose.h"
 
 namespace {
-
-// Waits up to `seconds` for the child to end; true with its status when it did.
-bool WaitForExit(pid_t pid, double seconds, int& status)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
-
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 bool HasDisplay()
 {
@@ -44,58 +26,25 @@ bool HasDisplay()
     return display && *display;
 }
 
-enum class Display { Inherited, None };
-
-// Starts the real game from `assets` with its standard output going to `output`.
-pid_t StartGame(const std::filesystem::path& assets, const std::filesystem::path& output, Display display)
+pid_t StartGame(const std::filesystem::path& assets, const std::filesystem::path& output, GameDisplay::Kind display)
 {
-    const pid_t pid = fork();
-    if (pid != 0) {
-        return pid;
-    }
-    const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0 || chdir(assets.c_str()) != 0) {
-        _exit(127);
-    }
-    if (display == Display::None) {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-    } else {
-#if defined(__SANITIZE_ADDRESS__)
-        // Mesa's software driver keeps a few kilobytes for the life of the
-        // process and is unloaded at exit, after which the leak checker sees
-        // them without a stack to excuse them by. Our own code's leaks are
-        // checked in-process by the start-up road tests, which keep the driver
-        // loaded; here the sanitizer still catches every memory error.
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        const std::string options = std::string(asan ? asan : "") + ":detect_leaks=0";
-        setenv("ASAN_OPTIONS", options.c_str(), 1);
-#endif
-    }
-    execl(HEXFORGE_GAME_BINARY, HEXFORGE_GAME_BINARY, static_cast<char*>(nullptr));
-    _exit(127);
-}
-
-std::filesystem::path OutputFile(const std::string& what)
-{
-    return std::filesystem::temp_directory_path() /
-           ("hexforge-" + what + "-" + std::to_string(getpid()) + ".txt");
+    return StartGameProcess(assets, output, {display, {}});
 }
 
 // A failed start must end the game by itself, quickly, with a failure status
 // and its reason on standard output.
-void ExpectFailedStart(const std::filesystem::path& assets, Display display, const std::string& line)
+void ExpectFailedStart(const std::filesystem::path& assets, GameDisplay::Kind display, const std::string& line)
 {
-    const std::filesystem::path output = OutputFile("failed-start");
+    const std::filesystem::path output = GameOutputFile("failed-start");
     const pid_t pid = StartGame(assets, output, display);
     ASSERT_GE(pid, 0);
     int status = 0;
-    const bool ended = WaitForExit(pid, 10.0, status);
+    const bool ended = WaitForGameExit(pid, 10.0, status);
     if (!ended) {
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
     }
-    const std::string out = ReadFile(output);
+    const std::string out = ReadWholeFile(output);
     std::filesystem::remove(output);
 
     ASSERT_TRUE(ended) << "the game kept running: " << out;
@@ -108,12 +57,12 @@ void ExpectFailedStart(const std::filesystem::path& assets, Display display, con
 // when its window is closed as a window manager would close it.
 void ExpectRunsAndClosesCleanly(const std::filesystem::path& assets, double seconds)
 {
-    const std::filesystem::path output = OutputFile("smoke");
-    const pid_t pid = StartGame(assets, output, Display::Inherited);
+    const std::filesystem::path output = GameOutputFile("smoke");
+    const pid_t pid = StartGame(assets, output, GameDisplay::Kind::Inherited);
     ASSERT_GE(pid, 0);
 
     int status = 0;
-    const bool endedEarly = WaitForExit(pid, seconds, status);
+    const bool endedEarly = WaitForGameExit(pid, seconds, status);
     bool closeSent = false;
     if (!endedEarly) {
         for (int attempt = 0; attempt < 100 && !closeSent; ++attempt) {
@@ -123,12 +72,12 @@ void ExpectRunsAndClosesCleanly(const std::filesystem::path& assets, double seco
             }
         }
     }
-    const bool ended = endedEarly || WaitForExit(pid, 30.0, status);
+    const bool ended = endedEarly || WaitForGameExit(pid, 30.0, status);
     if (!ended) {
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
     }
-    const std::string out = ReadFile(output);
+    const std::string out = ReadWholeFile(output);
     std::filesystem::remove(output);
 
     EXPECT_FALSE(endedEarly) << "the game ended before its window was closed: " << out;
@@ -186,7 +135,7 @@ TEST(GameSmoke, SceneListWithoutScenesEndsTheGameWithAReason)
         } else {
             tree.Remove("data/scenemanager.json");
         }
-        ExpectFailedStart(tree.Root() / "assets", Display::Inherited,
+        ExpectFailedStart(tree.Root() / "assets", GameDisplay::Kind::Inherited,
                           "No scenes in ../data/scenemanager.json; the game cannot run.");
     }
 }
@@ -194,6 +143,6 @@ TEST(GameSmoke, SceneListWithoutScenesEndsTheGameWithAReason)
 // Without a display there is no window to show the game in.
 TEST(GameSmoke, NoDisplayEndsTheGameWithAReason)
 {
-    ExpectFailedStart(std::filesystem::path(HEXFORGE_SOURCE_DIR) / "game" / "assets", Display::None,
+    ExpectFailedStart(std::filesystem::path(HEXFORGE_SOURCE_DIR) / "game" / "assets", GameDisplay::Kind::None,
                       "Graphics start-up failed; the game cannot run.");
 }

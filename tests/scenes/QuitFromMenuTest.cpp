@@ -3,19 +3,15 @@
 // with the real pointer.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <thread>
 
+#include "GameProcess.h"
 #include "JsonFile.h"
 #include "JsonRead.h"
 #include "OwnXServer.h"
@@ -53,41 +49,6 @@ Pixel ScreenPixelOf(const std::string& object, bool clip)
     return {static_cast<int>(kScreenWidth / 2.0 * (x + 1.0)), static_cast<int>(kScreenHeight / 2.0 * (1.0 - y))};
 }
 
-pid_t StartGame(const std::string& display, const fs::path& output)
-{
-    const pid_t pid = fork();
-    if (pid != 0) {
-        return pid;
-    }
-    const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const fs::path assets = kGame / "assets";
-    if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0 || chdir(assets.c_str()) != 0) {
-        _exit(127);
-    }
-    setenv("DISPLAY", display.c_str(), 1);
-#if defined(__SANITIZE_ADDRESS__)
-    // Mesa's software driver is unloaded at exit with a few kilobytes still
-    // held, which the leak checker cannot excuse without a stack; memory
-    // errors are still caught (see GameSmokeTest).
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    const std::string options = std::string(asan ? asan : "") + ":detect_leaks=0";
-    setenv("ASAN_OPTIONS", options.c_str(), 1);
-#endif
-    execl(HEXFORGE_GAME_BINARY, HEXFORGE_GAME_BINARY, static_cast<char*>(nullptr));
-    _exit(127);
-}
-
-bool Ended(pid_t pid, int& status)
-{
-    return waitpid(pid, &status, WNOHANG) == pid;
-}
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 TEST(QuitFromMenu, QuitThenConfirmEndsTheGameWithStatusZero)
@@ -101,8 +62,8 @@ TEST(QuitFromMenu, QuitThenConfirmEndsTheGameWithStatusZero)
 
     const Pixel quit = ScreenPixelOf("menu_quitbutton", false);
     const Pixel confirm = ScreenPixelOf("exitconfirmbutton", true);
-    const fs::path output = fs::temp_directory_path() / ("hexforge-quit-" + std::to_string(getpid()) + ".txt");
-    const pid_t pid = StartGame(server.Name(), output);
+    const fs::path output = GameOutputFile("quit");
+    const pid_t pid = StartGameProcess(kGame / "assets", output, {GameDisplay::Kind::Named, server.Name()});
     ASSERT_GT(pid, 0);
 
     // The menu comes after the splash, loading and opening scenes, some
@@ -114,21 +75,18 @@ TEST(QuitFromMenu, QuitThenConfirmEndsTheGameWithStatusZero)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(150);
     while (!ended && std::chrono::steady_clock::now() < deadline) {
         pointer.Click(quit.x, quit.y);
-        ended = Ended(pid, status);
+        ended = WaitForGameExit(pid, 0.0, status);
         if (!ended) {
             pointer.Click(confirm.x, confirm.y);
-            ended = Ended(pid, status);
+            ended = WaitForGameExit(pid, 0.0, status);
         }
     }
-    for (int i = 0; i < 100 && !ended; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        ended = Ended(pid, status);
-    }
+    ended = ended || WaitForGameExit(pid, 5.0, status);
     if (!ended) {
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
     }
-    const std::string out = ReadFile(output);
+    const std::string out = ReadWholeFile(output);
     fs::remove(output);
 
     ASSERT_TRUE(ended) << "the game did not quit: " << out;
