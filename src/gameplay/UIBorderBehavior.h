@@ -32,8 +32,8 @@ public:
     bool playerOffView = false;    // the player's x lies outside the camera's view
 
 protected:
-    // frameStep: cells between two levels' looks; drift: border x per unit
-    // the player walks.
+    // lookStep: cells between two levels' looks; driftPerUnit: border x
+    // per unit the player walks.
     UIBorderBehavior(int lookStep, double driftPerUnit)
         : Behavior(-1, kStart), frameStep(lookStep), drift(driftPerUnit)
     {
