@@ -16,9 +16,12 @@
 #include "Spawner.h"
 #include "Spell.h"
 #include "UIBarDecor.h"
+#include "UIBorderBehavior.h"
 #include "UIHealthBehavior.h"
 #include "UIMoonTimerBehavior.h"
+#include "UIMoveIndicator.h"
 #include "UIShieldBehavior.h"
+#include "UISpellIconBehavior.h"
 #include "UnicornBehavior.h"
 
 namespace {
@@ -72,6 +75,13 @@ std::unique_ptr<Behavior> CreateInteractable(const JsonValue& block)
                                                   JsonRead::Integer(&block, "Margin"));
 }
 
+// "Element" picks the key; a value that is not an integer from 0 to 3 reads
+// as 0, the light spell's U.
+std::unique_ptr<Behavior> CreateSpellIcon(const JsonValue& block)
+{
+    return std::make_unique<UISpellIconBehavior>(JsonRead::Integer(&block, "Element"));  // -1 / -1 / 0
+}
+
 // The bars (states -1 / 0 / 0), their decor, the moon timer and the spawner
 // (-1 / -1 / 0) need no work; the moon and the spawner read their files on
 // entering state 0.
@@ -98,6 +108,11 @@ constexpr BehaviorRow kBehaviorRows[] = {
     {"unicorn", &Create<UnicornBehavior>},  // -1 / 0 / 0
     {"beam", &Create<BeamBehavior>},        // 0 / 0 / 1; reads its stats in its constructor
     {"Interactable", &CreateInteractable},
+    // The level's indicators, -1 / -1 / 0.
+    {"UI_MoveIndicator", &Create<UIMoveIndicator>},
+    {"UI_RockBorder", &Create<UIRockBorderBehavior>},
+    {"UI_TreeBorder", &Create<UITreeBorderBehavior>},
+    {"SpellIcon", &CreateSpellIcon},
 };
 
 }  // namespace

@@ -408,11 +408,12 @@ namespace {
 // The behaviour factory's rows, exact case.
 const std::set<std::string> kFactoryRows = {"Player", "UI_Health", "UI_Shield", "Spell",   "UI_BarDecor", "Moon",
                                             "Spawner", "dog",      "eye",       "HoC",     "skully",      "beam",
-                                            "unicorn", "Interactable"};
+                                            "unicorn", "Interactable",
+                                            "UI_MoveIndicator", "UI_RockBorder", "UI_TreeBorder", "SpellIcon"};
 // Objects shipped ahead of their behaviour classes: until a row for the name
 // lands their "Type" gives no behaviour and the object stays inert. Move a
 // name to the rows above when its row lands.
-const std::set<std::string> kPendingRows = {"SpellIcon", "UI_MoveIndicator", "UI_Winscreen"};
+const std::set<std::string> kPendingRows = {"UI_Winscreen"};
 
 }  // namespace
 
@@ -882,6 +883,9 @@ const std::vector<std::string> kHud = {
     "UI_health", "UI_bardecor_health", "UI_bardecor_orn_health", "UI_healthicon",
     "UI_shield", "UI_bardecor_shield", "UI_bardecor_orn_shield", "UI_shieldicon"};
 
+// The rock and tree borders, drawn under the HUD: listed before it.
+const std::vector<std::string> kBorders = {"UI_rockborder", "UI_treeborder"};
+
 // Created by the level set-up and the waves, never by a scene file.
 const std::vector<std::string> kMadeByTheLevel = {
     "UI_shop",           "UI_waterspell_icon", "UI_firespell_icon", "UI_lightspell_icon", "UI_electricspell_icon",
@@ -1027,6 +1031,7 @@ TEST(ShippedData, LevelScenesCreateTheirObjectsInOrder)
         // The emitter first, so the level's effects exist before anything
         // fires them; the player before the bars that it looks up.
         std::vector<std::string> expected = {level.emitter, level.tiles, "player"};
+        expected.insert(expected.end(), kBorders.begin(), kBorders.end());
         expected.insert(expected.end(), kHud.begin(), kHud.end());
         const std::vector<std::string> spawners = SpawnersOf(level);
         EXPECT_FALSE(spawners.empty());
@@ -1482,6 +1487,8 @@ TEST(ShippedData, LevelSheetsAreCutAndScaledAsTheArtIsDrawn)
         {"UI_moontimer", "./ui/Moon.png", 1, 8, 1, 0},
         {"UI_shop", "./ui/ShopBanner.png", 1, 1, 2, 0},
         {"UI_MoveIndicator", "./ui/Arrow.png", 1, 1, 1, 0},
+        {"UI_rockborder", "./ui/RockBorder.png", 3, 2, 12, 864},
+        {"UI_treeborder", "./ui/TreeBorder.png", 3, 1, 10.8f, 864},
         {"UI_lightspell_icon", "./ui/SpellIcons.png", 2, 4, 1, 0},
         {"UI_electricspell_icon", "./ui/SpellIcons.png", 2, 4, 1, 0},
         {"UI_firespell_icon", "./ui/SpellIcons.png", 2, 4, 1, 0},
@@ -2409,6 +2416,117 @@ TEST(ShippedData, MenuSceneEmittersPlaceTheirLayersForTheirScene)
         for (int n = 3; n <= 5; ++n) {
             EXPECT_EQ(JsonRead::Integer(layer(n), "LocX"), static_cast<int>(scene.cameraX)) << n;
             EXPECT_EQ(JsonRead::Integer(layer(n), "LocY"), static_cast<int>(scene.cameraY)) << n;
+        }
+    }
+}
+
+// ---- The indicators: borders and spell icons ---------------------------
+
+namespace {
+
+struct Border {
+    const char* object;
+    const char* type;
+    int cols;
+    int lookStep;  // cells between two levels' looks
+    double drift;  // border x (clip units) per world unit the player walks
+    bool top;      // along the view's top edge, else its bottom
+};
+
+const Border kBorderFiles[] = {
+    {"UI_rockborder", "UI_RockBorder", 2, 2, 0.000027, false},
+    {"UI_treeborder", "UI_TreeBorder", 1, 1, 0.000015, true},
+};
+
+}  // namespace
+
+TEST(ShippedData, SpellIconsWatchEachKeyOnceOnTheirOwnIcon)
+{
+    // "Element" indexes the key table U, J, I, K and the sheet's columns; any
+    // other value falls back to U, so an icon with a bad one would light with
+    // the light spell's.
+    const std::map<std::string, int> expected = {
+        {"UI_lightspell_icon", 0}, {"UI_electricspell_icon", 1}, {"UI_firespell_icon", 2}, {"UI_waterspell_icon", 3}};
+    std::map<std::string, int> found;
+    std::multiset<int> elements;
+    for (const fs::path& path : DataJsonFiles()) {
+        const JsonFile file = JsonFile::Read(path.string());
+        const JsonValue* behavior = JsonRead::FindObject(&file.document, "Behavior");
+        if (JsonRead::String(behavior, "Type") != "SpellIcon") {
+            continue;
+        }
+        const JsonValue* element = JsonRead::Find(behavior, "Element");
+        ASSERT_TRUE(JsonRead::IsInteger(element)) << path;
+        const int value = JsonRead::ToInteger(element);
+        EXPECT_TRUE(value >= 0 && value <= 3) << path << ": " << value;
+        found[path.stem().string()] = value;
+        elements.insert(value);
+    }
+    EXPECT_EQ(found, expected);
+    for (int element = 0; element <= 3; ++element) {
+        EXPECT_EQ(elements.count(element), 1u) << "element " << element;
+    }
+}
+
+TEST(ShippedData, BorderSheetsHoldEveryLevelsLookOneRowEach)
+{
+    for (const Border& border : kBorderFiles) {
+        SCOPED_TRACE(border.object);
+        const JsonFile file = ReadData(border.object);
+        ASSERT_TRUE(file.parsed);
+        EXPECT_EQ(JsonRead::String(JsonRead::FindObject(&file.document, "Behavior"), "Type"), border.type);
+        EXPECT_EQ(RenderLayerOf(border.object), ObjectLayer::UI);
+        const JsonValue* sheet = SheetOf(file);
+        ASSERT_TRUE(JsonRead::IsInteger(JsonRead::Find(sheet, "MaxRow")));
+        ASSERT_TRUE(JsonRead::IsInteger(JsonRead::Find(sheet, "MaxCol")));
+        EXPECT_EQ(JsonRead::Integer(sheet, "MaxRow"), 3);
+        EXPECT_EQ(JsonRead::Integer(sheet, "MaxCol"), border.cols);
+        const JsonValue* base = JsonRead::Find(JsonRead::FindObject(&file.document, "Sprite"), "FrameIndex");
+        ASSERT_TRUE(JsonRead::IsInteger(base));
+        const int frame = JsonRead::ToInteger(base);
+        ASSERT_GE(frame, 0);
+        // Levels 1, 2 and 3 (and 4, like 3) show frame + 0, 1 and 2 steps:
+        // each inside the sheet, and each on its own look's row.
+        for (int look = 0; look < 3; ++look) {
+            const int shown = frame + look * border.lookStep;
+            EXPECT_LT(shown, SheetCells(file)) << "look " << look;
+            EXPECT_EQ(shown / border.cols, look) << "look " << look;
+        }
+
+        // A cell has the quad's own aspect, so the strip shows undistorted.
+        const std::string image = JsonRead::String(sheet, "FileName");
+        const std::optional<ImageFile::Image> read = ImageFile::ReadPng((kAssets / image).lexically_normal().string());
+        ASSERT_TRUE(read.has_value()) << image;
+        const double cellAspect = static_cast<double>(read->width) / border.cols / (static_cast<double>(read->height) / 3);
+        const double quadAspect = std::abs(JsonRead::Float(TransformOf(file), "scale-x") /
+                                           JsonRead::Float(TransformOf(file), "scale-y"));
+        EXPECT_NEAR(cellAspect, quadAspect, 1e-3);
+    }
+}
+
+TEST(ShippedData, BordersSpanTheViewEdgeAsTheyDriftThroughEveryLevel)
+{
+    for (const Border& border : kBorderFiles) {
+        SCOPED_TRACE(border.object);
+        const ClipBox box = UiBoxOf(border.object);
+        // Along their edge, in their own half of the view.
+        if (border.top) {
+            EXPECT_GE(box.y + box.halfH, 1.0f);
+            EXPECT_GT(box.y - box.halfH, 0.0f);
+        } else {
+            EXPECT_LE(box.y - box.halfH, -1.0f);
+            EXPECT_LT(box.y + box.halfH, 0.0f);
+        }
+        for (const Level& level : kLevels) {
+            SCOPED_TRACE(level.scene);
+            // Walking right the border drifts left: by the level's last walk-off
+            // the player has crossed every area and one more; walking left he
+            // never gets further than a view from where he was.
+            const float tileScale = JsonRead::Float(TransformOf(ReadData(level.tiles)), "scale-x");
+            const double walkRight = (AreasOf(level) + 1) * kAreaTiles * kTileSpan * tileScale;
+            const double walkLeft = 2.0 * kHalfViewW;
+            EXPECT_GE(box.x + box.halfW - walkRight * border.drift, 1.0) << "the right end shows";
+            EXPECT_LE(box.x - box.halfW + walkLeft * border.drift, -1.0) << "the left end shows";
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "ArtCatalog.h"
 
+#include "BorderArt.h"
 #include "GroundArt.h"
 #include "HudArt.h"
 #include "DogArt.h"
@@ -53,6 +54,8 @@ const std::vector<ArtImage>& ArtCatalog::Images()
         {"ui/ShopBanner.png", HudArt::ShopBanner},
         {"ui/Arrow.png", HudArt::Arrow},
         {"ui/SpellIcons.png", HudArt::SpellIcons},
+        {"ui/RockBorder.png", BorderArt::Rocks},
+        {"ui/TreeBorder.png", BorderArt::Canopy},
         {"sprites/Dog.png", DogArt::Sheet},
         {"sprites/Eye.png", EyeArt::Sheet},
         {"sprites/HoC.png", HocArt::Sheet},
