@@ -18,6 +18,7 @@
 #include "UIHealthBehavior.h"
 #include "UIMoonTimerBehavior.h"
 #include "UIShieldBehavior.h"
+#include "UIWinscreen.h"
 #include "UnicornBehavior.h"
 
 namespace {
@@ -71,6 +72,7 @@ std::unique_ptr<Behavior> Create(const JsonValue&)
 constexpr BehaviorRow kBehaviorRows[] = {
     {"Player", &CreatePlayer},
     {"UI_Health", &Create<UIHealthBehavior>},
+    {"UI_Winscreen", &Create<UIWinscreen>},  // -1 / -1 / 1: enters its start state first
     {"UI_Shield", &Create<UIShieldBehavior>},
     {"Spell", &CreateSpell},
     {"UI_BarDecor", &Create<UIBarDecor>},
