@@ -13,6 +13,11 @@ using WinningArt::CaptionTop;
 using WinningArt::Height;
 using WinningArt::Width;
 
+// The scenes are drawn down to this line, then lifted so that their ground
+// shows above the caption band.
+constexpr int SceneBottom = 602;
+constexpr int Lift = 64;
+
 // The opening's palette, so the two slideshows read as one story.
 constexpr Color Night{8, 10, 35};
 constexpr Color RobeBlue{60, 80, 170};
@@ -31,12 +36,15 @@ constexpr Color BossHoof{58, 48, 52};
 constexpr Color BossEye{255, 178, 52};
 constexpr Color BossMaw{70, 16, 14};
 
-// The caption band along the bottom, in the opening's colours.
-void Caption(Canvas& c, std::string_view text)
+// The scene lifted, with the caption band in the opening's colours below it.
+Canvas Captioned(const Canvas& scene, std::string_view text)
 {
+    Canvas c(Width, Height);
+    c.Paste(scene, 0, -Lift);
     c.Rect(0, CaptionTop, Width, Height - CaptionTop, Color{10, 8, 20});
     c.Rect(0, CaptionTop, Width, 3, Color{120, 90, 200});
-    c.TextShadowed(Width / 2, CaptionTop + 21, text, 4, Color{240, 230, 200}, Color{0, 0, 0});
+    c.TextShadowed(Width / 2, CaptionTop + 20, text, 4, Color{240, 230, 200}, Color{0, 0, 0});
+    return c;
 }
 
 void Stars(Canvas& c, int count, int maxY, int maxAlpha, std::uint32_t seed)
@@ -211,8 +219,8 @@ void Cottage(Canvas& c, double cx, double groundY, double size)
 Canvas WinningArt::Winning1()
 {
     Canvas c(Width, Height);
-    c.VerticalGradient(0, 0, Width, CaptionTop, Color{46, 10, 22}, Color{14, 4, 14}, 14);
-    c.Rect(0, 540, Width, CaptionTop - 540, Color{26, 10, 24});
+    c.VerticalGradient(0, 0, Width, SceneBottom, Color{46, 10, 22}, Color{14, 4, 14}, 14);
+    c.Rect(0, 540, Width, SceneBottom - 540, Color{26, 10, 24});
     // The rift the boss came out of, still open behind it.
     c.Glow(680, 300, 250, Color{150, 50, 190, 140}, 10);
     c.Ellipse(680, 300, 170, 120, Color{90, 30, 120});
@@ -233,8 +241,7 @@ Canvas WinningArt::Winning1()
         c.Line({to.x + 40 * r.x, to.y + 40 * r.y}, {to.x + 90 * r.x, to.y + 90 * r.y}, 6, Color{255, 245, 180});
     }
     c.Circle(to.x, to.y, 30, Color{255, 255, 240});
-    Caption(c, "1/4 - THE LAST SPELL FINDS ITS MARK");
-    return c;
+    return Captioned(c, "1/4 - THE LAST SPELL STRIKES");
 }
 
 Canvas WinningArt::Winning2()
@@ -242,7 +249,7 @@ Canvas WinningArt::Winning2()
     Canvas c(Width, Height);
     // The night lifts: the first light shows along the horizon.
     c.VerticalGradient(0, 0, Width, 500, Color{30, 14, 40}, Color{128, 64, 76}, 14);
-    c.Rect(0, 500, Width, CaptionTop - 500, Color{40, 24, 36});
+    c.Rect(0, 500, Width, SceneBottom - 500, Color{40, 24, 36});
     // The rift shrinks to a sliver.
     c.Glow(600, 150, 90, Color{150, 50, 190, 110}, 6);
     c.Ellipse(600, 150, 70, 9, Color{90, 30, 120});
@@ -259,8 +266,7 @@ Canvas WinningArt::Winning2()
         c.Ellipse(x, y, 30 + random.Next(30), 12 + random.Next(10), Color{150, 130, 130, 120});
     }
     Mage(c, 110, 556, Pose::StaffRaised);
-    Caption(c, "2/4 - THE HORNED BOSS FALLS");
-    return c;
+    return Captioned(c, "2/4 - THE HORNED BOSS FALLS");
 }
 
 Canvas WinningArt::Winning3()
@@ -279,17 +285,16 @@ Canvas WinningArt::Winning3()
         PineTree(c, x, y, h, Color{24, 54, 36});
     }
     Mage(c, 380, 540, Pose::Walking);
-    Caption(c, "3/4 - THE MAGE WALKS HOME AT DAWN");
-    return c;
+    return Captioned(c, "3/4 - THE MAGE WALKS HOME");
 }
 
 Canvas WinningArt::Winning4()
 {
     Canvas c(Width, Height);
     c.VerticalGradient(0, 0, Width, 470, Color{120, 170, 230}, Color{244, 214, 170}, 12);
-    c.Glow(140, 110, 130, Color{255, 236, 170, 120}, 8);
-    c.Circle(140, 110, 46, Color{255, 240, 180});
-    c.Rect(0, 470, Width, CaptionTop - 470, Color{72, 132, 72});
+    c.Glow(150, 190, 130, Color{255, 236, 170, 120}, 8);
+    c.Circle(150, 190, 46, Color{255, 240, 180});
+    c.Rect(0, 470, Width, SceneBottom - 470, Color{72, 132, 72});
     c.Polygon({{500, 602}, {640, 602}, {590, 470}, {550, 470}}, Color{206, 176, 124});
     Cottage(c, 570, 472, 1.0);
     // Smoke from the chimney: someone is home.
@@ -307,8 +312,7 @@ Canvas WinningArt::Winning4()
     PineTree(c, 90, 480, 160, Color{34, 80, 48});
     PineTree(c, 880, 484, 190, Color{34, 80, 48});
     Mage(c, 390, 560, Pose::Waving);
-    Caption(c, "4/4 - HOME AT LAST");
-    return c;
+    return Captioned(c, "4/4 - HOME AT LAST");
 }
 
 Canvas WinningArt::Winning5()

@@ -9,8 +9,11 @@ namespace WinningArt {
 
 inline constexpr int Width = 960;
 inline constexpr int Height = 672;
-// The caption band starts this far down the captioned pictures.
-inline constexpr int CaptionTop = 602;
+// The caption band runs from here to the bottom edge. The pictures are
+// larger than the view so that they cover it wherever they slide or drop;
+// above this line the view shows the band at every place a picture takes,
+// so the captions stay readable.
+inline constexpr int CaptionTop = 512;
 
 // The mage's last spell strikes the horned boss.
 Canvas Winning1();
