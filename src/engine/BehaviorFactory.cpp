@@ -22,6 +22,7 @@
 #include "UIMoveIndicator.h"
 #include "UIShieldBehavior.h"
 #include "UISpellIconBehavior.h"
+#include "UIWinscreen.h"
 #include "UnicornBehavior.h"
 
 namespace {
@@ -96,6 +97,7 @@ std::unique_ptr<Behavior> Create(const JsonValue&)
 constexpr BehaviorRow kBehaviorRows[] = {
     {"Player", &CreatePlayer},
     {"UI_Health", &Create<UIHealthBehavior>},
+    {"UI_Winscreen", &Create<UIWinscreen>},  // -1 / -1 / 1: enters its start state first
     {"UI_Shield", &Create<UIShieldBehavior>},
     {"Spell", &CreateSpell},
     {"UI_BarDecor", &Create<UIBarDecor>},

@@ -409,11 +409,12 @@ namespace {
 const std::set<std::string> kFactoryRows = {"Player", "UI_Health", "UI_Shield", "Spell",   "UI_BarDecor", "Moon",
                                             "Spawner", "dog",      "eye",       "HoC",     "skully",      "beam",
                                             "unicorn", "Interactable",
-                                            "UI_MoveIndicator", "UI_RockBorder", "UI_TreeBorder", "SpellIcon"};
+                                            "UI_MoveIndicator", "UI_RockBorder", "UI_TreeBorder", "SpellIcon",
+                                            "UI_Winscreen"};
 // Objects shipped ahead of their behaviour classes: until a row for the name
 // lands their "Type" gives no behaviour and the object stays inert. Move a
 // name to the rows above when its row lands.
-const std::set<std::string> kPendingRows = {"UI_Winscreen"};
+const std::set<std::string> kPendingRows = {};
 
 }  // namespace
 
@@ -2527,6 +2528,111 @@ TEST(ShippedData, BordersSpanTheViewEdgeAsTheyDriftThroughEveryLevel)
             const double walkLeft = 2.0 * kHalfViewW;
             EXPECT_GE(box.x + box.halfW - walkRight * border.drift, 1.0) << "the right end shows";
             EXPECT_LE(box.x - box.halfW + walkLeft * border.drift, -1.0) << "the left end shows";
+        }
+    }
+}
+
+// ---- The winning slideshow ---------------------------------------------
+
+namespace {
+
+// The slideshow's camera stands at (0, 0); the view is 1080 x 720.
+constexpr float kWinningHalfWidth = 540.0f;
+constexpr float kWinningHalfHeight = 360.0f;
+// A slide or drop overshoots its mark by up to one step; checked at frames this long.
+constexpr float kLongestWinningFrame = 0.25f;
+
+// Where a picture goes: from its file's place to its mark and one step past.
+struct WinningMove {
+    const char* name;
+    float markX, speedX;  // a slide right to x, 0 speed when it does not slide
+    float markY, speedY;  // a drop down to y, 0 speed when it does not drop
+};
+constexpr WinningMove kWinningMoves[] = {
+    {"winning1", 0.0f, 20.0f, 0.0f, 0.0f},  {"winning2", 60.0f, 60.0f, 0.0f, 0.0f},
+    {"winning3", 0.0f, 0.0f, -50.0f, 60.0f}, {"winning4", 0.0f, 0.0f, 0.0f, 0.0f},
+    {"winning5", 0.0f, 0.0f, 0.0f, 0.0f},
+};
+
+}  // namespace
+
+TEST(ShippedData, WinningSceneCreatesItsEmitterThenTheDawnUnderThePictures)
+{
+    // The file order is the draw order within the background layer.
+    EXPECT_EQ(MemberNamesOf("Scene_Winning"), (std::vector<std::string>{"particleEmitter_menu", "winning5", "winning1",
+                                                                        "winning2", "winning3", "winning4"}));
+    // Its layers 3 to 5 stay where the file puts them (the old scene's
+    // emitter is the one placed at Init), so they must sit at the view's centre.
+    const JsonFile emitter = ReadData("particleEmitter_menu");
+    ASSERT_TRUE(emitter.parsed) << "particleEmitter_menu.json is missing";
+    const JsonValue* block = JsonRead::FindObject(&emitter.document, "ParticleEmitter");
+    for (int n = 3; n <= 5 && n < JsonRead::Integer(block, "LayerCount"); ++n) {
+        const JsonValue* layer = JsonRead::FindObject(block, std::to_string(n).c_str());
+        EXPECT_EQ(JsonRead::Float(layer, "LocX"), 0.0f) << n;
+        EXPECT_EQ(JsonRead::Float(layer, "LocY"), 0.0f) << n;
+    }
+}
+
+TEST(ShippedData, WinningPicturesAreWholeBackgroundSheets)
+{
+    const std::set<std::string> preloaded = Preloaded();
+    for (const WinningMove& move : kWinningMoves) {
+        SCOPED_TRACE(move.name);
+        const JsonFile file = ReadData(move.name);
+        ASSERT_TRUE(file.parsed);
+        ASSERT_NE(TransformOf(file), nullptr);
+        const JsonValue* sheet = SheetOf(file);
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(JsonRead::TruncatedInt(sheet, "MaxRow"), 1);
+        EXPECT_EQ(JsonRead::TruncatedInt(sheet, "MaxCol"), 1);
+        // A full-view picture on layer 1 would be depth-sorted over the buttons,
+        // and a "UI" name would draw it in clip units.
+        EXPECT_EQ(JsonRead::String(&file.document, "Tag"), "BACKGROUND");
+        EXPECT_EQ(RenderLayerOf(move.name), 0);
+        const std::string name = move.name;
+        EXPECT_NE(name.substr(0, name.find('_')), "UI");
+        EXPECT_TRUE(preloaded.count(name));
+        // Drawn undistorted: the picture has the shape of its scale.
+        const std::optional<ImageFile::Image> image =
+            ImageFile::ReadPng((kAssets / JsonRead::String(sheet, "FileName")).lexically_normal().string());
+        ASSERT_TRUE(image.has_value());
+        const float scaleX = JsonRead::Float(TransformOf(file), "scale-x");
+        const float scaleY = JsonRead::Float(TransformOf(file), "scale-y");
+        ASSERT_NE(scaleY, 0.0f);
+        EXPECT_NEAR(static_cast<float>(image->width) / static_cast<float>(image->height), scaleX / scaleY, 0.01f);
+    }
+}
+
+TEST(ShippedData, WinningPicturesMoveForAVisibleMomentAndCoverTheViewThroughout)
+{
+    for (const WinningMove& move : kWinningMoves) {
+        SCOPED_TRACE(move.name);
+        const JsonFile file = ReadData(move.name);
+        const JsonValue* transform = TransformOf(file);
+        const float x = JsonRead::Float(transform, "x");
+        const float y = JsonRead::Float(transform, "y");
+        // Starting short of the mark: at least a quarter second of movement
+        // (and a drop that starts past its mark would end unseen).
+        if (move.speedX > 0.0f) {
+            EXPECT_GE((move.markX - x) / move.speedX, 0.25f);
+        } else {
+            EXPECT_EQ(x, 0.0f);
+        }
+        if (move.speedY > 0.0f) {
+            EXPECT_GE((y - move.markY) / move.speedY, 0.25f);
+        } else {
+            EXPECT_EQ(y, 0.0f);
+        }
+        // Both ends of the way, the far one a step past the mark.
+        const float farX = move.speedX > 0.0f ? move.markX + move.speedX * kLongestWinningFrame : x;
+        const float farY = move.speedY > 0.0f ? move.markY - move.speedY * kLongestWinningFrame : y;
+        const float halfWidth = 0.75f * std::fabs(JsonRead::Float(transform, "scale-x"));
+        const float halfHeight = 0.75f * std::fabs(JsonRead::Float(transform, "scale-y"));
+        for (const float at : {x, farX}) {
+            EXPECT_GE(halfWidth, std::fabs(at) + kWinningHalfWidth) << "x " << at;
+        }
+        for (const float at : {y, farY}) {
+            EXPECT_GE(halfHeight, std::fabs(at) + kWinningHalfHeight) << "y " << at;
         }
     }
 }

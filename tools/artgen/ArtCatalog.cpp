@@ -18,6 +18,7 @@
 #include "SpellArt.h"
 #include "UiArt.h"
 #include "UnicornArt.h"
+#include "WinningArt.h"
 
 const std::vector<ArtImage>& ArtCatalog::Images()
 {
@@ -31,6 +32,11 @@ const std::vector<ArtImage>& ArtCatalog::Images()
         {"ui/Opening2.png", OpeningArt::Opening2},
         {"ui/Opening3.png", OpeningArt::Opening3},
         {"ui/Opening4.png", OpeningArt::Opening4},
+        {"ui/Winning1.png", WinningArt::Winning1},
+        {"ui/Winning2.png", WinningArt::Winning2},
+        {"ui/Winning3.png", WinningArt::Winning3},
+        {"ui/Winning4.png", WinningArt::Winning4},
+        {"ui/Winning5.png", WinningArt::Winning5},
         {"sprites/Mage.png", MageArt::Sheet},
         {"sprites/Spells.png", SpellArt::Sheet},
         {"sprites/Ground1.png", GroundArt::Level1Sheet},
