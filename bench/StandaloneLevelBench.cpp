@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <string>
 
 #include "Camera.h"
 #include "Engine.h"
@@ -89,6 +88,9 @@ public:
     // Walks on until `zones` zones have been decorated (never back).
     void DecorateZones(int zones)
     {
+        if (!ready || SceneLevelZone + 1 >= zones) {
+            return;
+        }
         while (ready && SceneLevelZone + 1 < zones) {
             Transform* player = PlayerTransform();
             const Camera& camera = *GraphicsSystem::GetInstance()->camera;
@@ -196,16 +198,15 @@ int main(int argc, char** argv)
         return 1;
     }
     for (const int zones : {30, 100}) {
-        const std::string suffix = "/" + std::to_string(zones);
-        benchmark::RegisterBenchmark(("BM_StandaloneFrame" + suffix).c_str(), BM_StandaloneFrame)
+        benchmark::RegisterBenchmark("BM_StandaloneFrame", BM_StandaloneFrame)
             ->Arg(zones)
             ->Unit(benchmark::kMillisecond)
             ->MinTime(2.0);
-        benchmark::RegisterBenchmark(("BM_StandaloneCollisionPass" + suffix).c_str(), BM_StandaloneCollisionPass)
+        benchmark::RegisterBenchmark("BM_StandaloneCollisionPass", BM_StandaloneCollisionPass)
             ->Arg(zones)
             ->Unit(benchmark::kMillisecond)
             ->MinTime(1.0);
-        benchmark::RegisterBenchmark(("BM_StandaloneDraw" + suffix).c_str(), BM_StandaloneDraw)
+        benchmark::RegisterBenchmark("BM_StandaloneDraw", BM_StandaloneDraw)
             ->Arg(zones)
             ->Unit(benchmark::kMillisecond)
             ->MinTime(2.0);
