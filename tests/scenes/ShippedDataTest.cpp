@@ -2636,3 +2636,176 @@ TEST(ShippedData, WinningPicturesMoveForAVisibleMomentAndCoverTheViewThroughout)
         }
     }
 }
+
+// ---- The stand-alone level (scene 1) -------------------------------------
+
+namespace {
+
+// Zone 0's pieces land from x 0 (columns 330 apart, four of them) and never
+// above y -201; a rock that touches its tree moves (+100, -100), a grass
+// patch that touches either (+100, +100).
+struct Piece {
+    const char* name;
+    int xRange;     // x = column + 0 .. xRange - 1
+    int yLow;       // y = yLow .. -201
+    float shiftX;
+    float shiftY;
+};
+const Piece kZonePieces[] = {
+    {"tree", 200, -600, 0.0f, 0.0f},
+    {"rock10", 300, -700, 100.0f, -100.0f},
+    {"movinggrass1", 100, -600, 100.0f, 100.0f},
+};
+constexpr float kHighestPiece = -201.0f;
+constexpr float kZoneColumns = 4.0f;
+constexpr float kColumnGap = 330.0f;
+// The camera moves 13 tiles of the tile object per zone.
+constexpr float kZonesOfStrip = 100.0f;
+
+const std::vector<std::string> kStandaloneScene = {
+    "particleEmitter_greenLevel", "groundstrip", "tilemap", "player",
+    "UI_health", "UI_bardecor_health", "UI_bardecor_orn_health", "UI_healthicon",
+    "UI_shield", "UI_bardecor_shield", "UI_bardecor_orn_shield", "UI_shieldicon",
+    "UI_moontimer", "UI_lightspell_icon", "UI_firespell_icon", "UI_waterspell_icon", "UI_electricspell_icon",
+    "UI_shop"};
+
+// The circle the real reader gives an object: centre offset and radius.
+struct Circle {
+    float x = 0.0f;
+    float y = 0.0f;
+    float r = -1.0f;  // no collider
+};
+
+Circle CircleOf(const std::string& objectName)
+{
+    const JsonFile file = ReadData(objectName);
+    GameObject object(objectName);
+    ParseTransform(file.document, object);
+    ParseCollider(file.document, object);
+    const auto* collider = object.GetComponent<CircleCollider>(ComponentType::Collider);
+    return collider ? Circle{collider->offset().x, collider->offset().y, collider->radius()} : Circle{};
+}
+
+float TileScale()
+{
+    return JsonRead::Float(TransformOf(ReadData("tilemap")), "scale-x");
+}
+
+}  // namespace
+
+TEST(ShippedData, StandaloneSceneCreatesItsObjectsInOrder)
+{
+    // The ground strip under the tile map, the player before his bars, one
+    // moon (its behaviour kills at "TimerMax"), no waves' arrow, no border,
+    // no other tile object and no enemy.
+    EXPECT_EQ(MemberNamesOf("Scene_Level"), kStandaloneScene);
+    const std::set<std::string> preloaded = Preloaded();
+    for (const std::string& name : kStandaloneScene) {
+        EXPECT_TRUE(ExistsWithExactCase(kAssets, DataFile(name))) << name;
+        EXPECT_TRUE(preloaded.count(name)) << name;
+        EXPECT_NE(LayerOf(name), ObjectLayer::Enemy) << name;
+    }
+}
+
+TEST(ShippedData, StandaloneGroundStripCoversAHundredZones)
+{
+    const JsonFile file = ReadData("groundstrip");
+    ASSERT_TRUE(file.parsed);
+    EXPECT_EQ(LayerOf("groundstrip"), ObjectLayer::Background);
+    EXPECT_EQ(SheetCells(file), 1);
+    EXPECT_EQ(JsonRead::Integer(JsonRead::FindObject(&file.document, "Sprite"), "FrameIndex"), 0);
+
+    const JsonValue* transform = TransformOf(file);
+    const float halfW = std::abs(JsonRead::Float(transform, "scale-x")) * kTileSpan / 2.0f;
+    const float halfH = std::abs(JsonRead::Float(transform, "scale-y")) * kTileSpan / 2.0f;
+    const float x = JsonRead::Float(transform, "x");
+    const float y = JsonRead::Float(transform, "y");
+    const float zone = TileScale() * kTileSpan * kAreaTiles;
+    EXPECT_LE(x - halfW, kCameraX - kHalfViewW);
+    EXPECT_GE(x + halfW, kCameraX + kHalfViewW + kZonesOfStrip * zone);
+    EXPECT_GE(y + halfH, kCameraY + kHalfViewH);
+    EXPECT_LE(y - halfH, kCameraY - kHalfViewH);
+
+    // Stretched some 150 times wider than tall, so every row is one colour:
+    // opaque meadow green, the first ground's.
+    const std::optional<ImageFile::Image> image =
+        ImageFile::ReadPng((kAssets / JsonRead::String(SheetOf(file), "FileName")).lexically_normal().string());
+    ASSERT_TRUE(image.has_value());
+    std::set<std::vector<unsigned char>> rows;
+    for (int row = 0; row < image->height; ++row) {
+        const unsigned char* first = image->pixels.get() + static_cast<std::size_t>(row) * image->width * 4;
+        for (int column = 1; column < image->width; ++column) {
+            ASSERT_TRUE(std::equal(first, first + 4, first + column * 4)) << "row " << row << " column " << column;
+        }
+        const int r = first[0];
+        const int g = first[1];
+        const int b = first[2];
+        EXPECT_EQ(first[3], 255) << "row " << row;
+        EXPECT_TRUE(g > r + 10 && g > b + 10) << "row " << row;
+        rows.insert({first, first + 3});
+    }
+    EXPECT_GE(rows.size(), 3u) << "a flat colour reads as no ground";
+}
+
+TEST(ShippedData, StandaloneWalkOffKeepsThePlayerInTheNextView)
+{
+    // The walk-off reads the object "tilemap": after the move of 19.5 tile
+    // scales, a player let through at x - |scale x| = the right edge less one
+    // scale stands inside the new view's left edge when 20.5 x scale is at
+    // most the view's width plus the player's |scale x| (1080 + 80).
+    const float scale = TileScale();
+    const float playerScale = std::abs(JsonRead::Float(TransformOf(ReadData("player")), "scale-x"));
+    EXPECT_EQ(2.0f * kHalfViewW + playerScale, 1160.0f);
+    EXPECT_LE(20.5f * scale, 1160.0f);
+}
+
+TEST(ShippedData, StandaloneMoonOutlastsTheScenesClock)
+{
+    // The display runs on the scene's 240-second clock; the moon object's
+    // behaviour kills at "TimerMax", so a shorter time kills with the moon still up.
+    const JsonFile moon = ReadDesign("./Stats/Stats_MoonTimer");
+    ASSERT_TRUE(JsonRead::IsNumber(JsonRead::Find(&moon.document, "TimerMax")));
+    EXPECT_GE(JsonRead::Float(&moon.document, "TimerMax"), 240.0f);
+}
+
+TEST(ShippedData, StandaloneGrassStartsOnAnyOfItsSixCells)
+{
+    // The scene starts each patch at cell 1 to 6 when that is below "FrameEnd".
+    const JsonFile grass = ReadData("movinggrass1");
+    const JsonValue* animation = JsonRead::FindObject(JsonRead::FindObject(&grass.document, "Sprite"), "Animation");
+    ASSERT_NE(animation, nullptr);
+    const int cells = SheetCells(grass);
+    EXPECT_GE(cells, 6);
+    ASSERT_TRUE(JsonRead::IsInteger(JsonRead::Find(animation, "FrameEnd")));
+    const int end = JsonRead::Integer(animation, "FrameEnd");
+    EXPECT_GE(end, 7);
+    EXPECT_LE(end, cells);
+}
+
+TEST(ShippedData, StandalonePlayerStartsAndWalksTheTopLaneClearOfEveryPiece)
+{
+    const Vec4 start = PlayerStart();
+    const Circle player = CircleOf("player");
+    ASSERT_GT(player.r, 0.0f);
+    const float laneY = kCameraY + kHalfViewH - kTopMargin;  // the highest he may stand
+    for (const Piece& piece : kZonePieces) {
+        SCOPED_TRACE(piece.name);
+        const Circle circle = CircleOf(piece.name);
+        if (circle.r < 0.0f) {
+            continue;  // no collider: nothing to bump into
+        }
+        // Every centre a zone-0 piece may get, shifted or not, spans a box.
+        const float left = circle.x + std::min(0.0f, piece.shiftX);
+        const float right = circle.x + (kZoneColumns - 1.0f) * kColumnGap + static_cast<float>(piece.xRange - 1) +
+                            std::max(0.0f, piece.shiftX);
+        const float bottom = circle.y + static_cast<float>(piece.yLow) + std::min(0.0f, piece.shiftY);
+        const float top = circle.y + kHighestPiece + std::max(0.0f, piece.shiftY);
+        const float px = start.x + player.x;
+        const float py = start.y + player.y;
+        const float dx = px < left ? left - px : (px > right ? px - right : 0.0f);
+        const float dy = py < bottom ? bottom - py : (py > top ? py - top : 0.0f);
+        EXPECT_GT(std::sqrt(dx * dx + dy * dy), player.r + circle.r) << "the start overlaps a zone-0 piece";
+        // Held against the view's top, he passes over every piece.
+        EXPECT_LT(top + circle.r, laneY + player.y - player.r) << "a piece reaches into the top lane";
+    }
+}

@@ -43,6 +43,7 @@ const std::vector<ArtImage>& ArtCatalog::Images()
         {"sprites/Ground2.png", GroundArt::Level2Sheet},
         {"sprites/Ground3.png", GroundArt::Level3Sheet},
         {"sprites/Ground4.png", GroundArt::Level4Sheet},
+        {"sprites/GroundStrip1.png", GroundArt::Level1Strip},
         {"sprites/Rocks.png", SceneryArt::Rocks},
         {"sprites/Trees.png", SceneryArt::Trees},
         {"sprites/Grass1.png", SceneryArt::Grass1},

@@ -213,6 +213,27 @@ Canvas LevelSheet(int level)
 
 } // namespace
 
+Canvas GroundArt::Level1Strip()
+{
+    const Look& meadow = looks[0];
+    constexpr Color furrow{60, 112, 45};
+    constexpr int H = GroundArt::StripHeight;
+    Canvas strip(GroundArt::StripWidth, H);
+    for (int y = 0; y < H; ++y) {
+        // Broad soft rows of lighter and darker grass, repeating with the
+        // picture so its mirrored edges meet, and a faint grain per row.
+        const double v = (y + 0.5) / H;
+        double value = 0.5 + 0.28 * ArtMath::SinDeg(360.0 * 5.0 * v) + 0.14 * ArtMath::SinDeg(360.0 * 13.0 * v + 40.0);
+        value += (static_cast<double>(Noise::Hash(0, y, meadow.seed) % 100u) / 100.0 - 0.5) * 0.18;
+        const int band = value < 0.32 ? 0 : (value < 0.5 ? 1 : (value < 0.68 ? 2 : 3));
+        // A thin darker line where each row of grass begins.
+        const bool line = y % 51 == 0;
+        const Color colour = line ? furrow : meadow.bands[band];
+        for (int x = 0; x < GroundArt::StripWidth; ++x) strip.Set(x, y, colour);
+    }
+    return strip;
+}
+
 Canvas GroundArt::Level1Sheet() { return LevelSheet(1); }
 Canvas GroundArt::Level2Sheet() { return LevelSheet(2); }
 Canvas GroundArt::Level3Sheet() { return LevelSheet(3); }

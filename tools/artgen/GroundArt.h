@@ -20,4 +20,11 @@ Canvas Level2Sheet();
 Canvas Level3Sheet();
 Canvas Level4Sheet();
 
+// The endless level's ground past its tile map: one picture stretched over
+// about a hundred zones, so it changes only from top to bottom (rows of
+// meadow in level 1's colours) and looks the same at any width.
+inline constexpr int StripWidth = 8;
+inline constexpr int StripHeight = 256;
+Canvas Level1Strip();
+
 } // namespace GroundArt
