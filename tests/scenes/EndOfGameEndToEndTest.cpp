@@ -307,6 +307,7 @@ TEST_F(EndOfGameEndToEnd, AWonGameThenALostOneEachEndOnTheirScreenAndLeadBackToT
             return false;
         }
         playerGoneWhenLost = objects.FindObject("player") == nullptr;
+        loseAlphas.push_back(end.Alpha());  // from clear: no flash of the last screen's opacity
         return true;
     }, 60 * 5);
     script.Add("the lose screen fades in", [&] {
@@ -376,8 +377,9 @@ TEST_F(EndOfGameEndToEnd, AWonGameThenALostOneEachEndOnTheirScreenAndLeadBackToT
     EXPECT_NE(std::search(scenes.begin(), scenes.end(), lostRoad.begin(), lostRoad.end()), scenes.end());
     EXPECT_EQ(watchingInLevel1, UIWinscreen::kWatching);
     EXPECT_TRUE(playerGoneWhenLost);
-    // Faded in over about a second, never back.
+    // Faded in from clear over about a second, never back.
     ASSERT_FALSE(loseAlphas.empty());
+    EXPECT_LE(loseAlphas.front(), 0.05f);
     EXPECT_TRUE(std::is_sorted(loseAlphas.begin(), loseAlphas.end()));
     EXPECT_GE(loseAlphas.size(), 50u);
     EXPECT_LE(loseAlphas.size(), 70u);
