@@ -392,7 +392,10 @@ void MenuArtWindow::PauseMenus()
     EXPECT_LT(ended.LuminanceAt(moonX, moonY), 0.75 * bare.LuminanceAt(moonX, moonY));
     ExpectReadableLabels(ended, {"restartcontinuebutton"}, 180.0, 90.0);
     const WorldRect banner = QuadOf(*Live("winscreen"));
-    EXPECT_GT(ended.LuminanceAt(banner.x, banner.y + banner.halfH * 0.3f), 150.0) << "the win picture's word";
+    // The word stands centred right of the picture's little window (pixel
+    // 373 of 640), where the T's stem is.
+    const float wordX = banner.x + banner.halfW * (373.0f - 320.0f) / 320.0f;
+    EXPECT_GT(ended.LuminanceAt(wordX, banner.y + banner.halfH * 0.3f), 150.0) << "the win picture's word";
 
     ButtonMenu& pause = *pauseMenu;
     pause.Show();

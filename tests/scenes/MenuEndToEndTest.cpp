@@ -6,9 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +24,7 @@
 #include "PlayerBehavior.h"
 #include "RecordedGame.h"
 #include "SceneManager.h"
+#include "ScriptedPlayer.h"
 #include "ShippedGame.h"
 #include "SoundIds.h"
 #include "Sprite.h"
@@ -36,116 +35,13 @@
 
 namespace {
 
-constexpr std::int64_t kSixtiethOfASecond = 1'000'000'000 / 60;
 constexpr int kMenu = 2;
 constexpr int kShop = 6;
 constexpr int kLevel1 = 8;
 constexpr int kLevel2 = 9;
 constexpr int kEscape = 27;
-constexpr int kLeftButton = 1;
 
 using Cursor = GraphicsSystem::CursorMode;
-
-// Where a world point shows in the window, in pixels from the top-left;
-// worked out here from the view's size rather than by the game's own code.
-struct WindowPoint {
-    double x = 0.0;
-    double y = 0.0;
-};
-
-WindowPoint OnWindow(const Vec4& world, const Camera& camera, const GraphicsSystem& graphics)
-{
-    const double w = graphics.FramebufferWidth();
-    const double h = graphics.FramebufferHeight();
-    const double nx = (world.x - camera.position.x) / (camera.width / 2.0);
-    const double ny = (world.y - camera.position.y) / (camera.height / 2.0);
-    return {w / 2.0 * (nx + 1.0), h / 2.0 * (1.0 - ny)};
-}
-
-// One step of a scripted player: done when `step` returns true; fails the
-// run when it takes more than `limit` frames.
-struct Step {
-    std::string what;
-    std::function<bool()> step;
-    int limit = 600;
-};
-
-// Runs the steps one after another, one call a frame, and stops the game
-// after the last one or at the first that runs out of time.
-class Script {
-public:
-    void Add(std::string what, std::function<bool()> step, int limit = 600)
-    {
-        steps.push_back({std::move(what), std::move(step), limit});
-    }
-
-    // Called once a frame; false once the script is over.
-    bool Frame()
-    {
-        if (next >= steps.size()) {
-            return false;
-        }
-        if (steps[next].step()) {
-            ++next;
-            framesInStep = 0;
-            return next < steps.size();
-        }
-        if (++framesInStep > steps[next].limit) {
-            failed = steps[next].what;
-            next = steps.size();
-            return false;
-        }
-        return true;
-    }
-
-    std::string failed;
-
-private:
-    std::vector<Step> steps;
-    std::size_t next = 0;
-    int framesInStep = 0;
-};
-
-// The mouse of the scripted player: moves onto an object, presses for a few
-// frames, lets go and holds still while the button completes its click.
-class Mouse {
-public:
-    explicit Mouse(RecordedGame& recorded) : game(recorded) {}
-
-    // A step that clicks the live object of that name; the object's own
-    // position is where its menu or scene put it.
-    std::function<bool()> Click(const std::string& name)
-    {
-        return [this, name, frame = 0]() mutable {
-            if (frame == 0) {
-                // Waits for the button to show; once clicked it may well go
-                // (a button that opens another menu hides its own).
-                GameObject* object = game.objects->FindObject(name);
-                const auto* transform = object ? object->GetComponent<Transform>(ComponentType::Transform) : nullptr;
-                if (!transform || !object->active) {
-                    return false;
-                }
-                const WindowPoint at = OnWindow(transform->position(), *game.graphics->camera, *game.graphics);
-                PlatformInput::Get().SetCursorClient(at.x, at.y);
-            }
-            ++frame;
-            if (frame == 3) {
-                PlatformInput::Get().KeyDown(kLeftButton);
-            } else if (frame == 7) {
-                PlatformInput::Get().KeyUp(kLeftButton);
-            }
-            return frame >= 12;
-        };
-    }
-
-private:
-    RecordedGame& game;
-};
-
-int SceneIndex(const SceneManager& manager)
-{
-    return manager.current ? manager.current->index : -1;
-}
 
 bool Active(GameObjectManager& objects, const std::string& name)
 {
@@ -197,13 +93,6 @@ bool Called(const std::vector<std::string>& calls, const std::string& text)
                        [&text](const std::string& call) { return call.find(text) != std::string::npos; });
 }
 
-void MaybeWriteScreenshot(const FramePixels& frame, const std::string& shot)
-{
-    if (const char* prefix = std::getenv("HEXFORGE_SCREENSHOT"); prefix && *prefix) {
-        WriteScreenshot(frame, std::string(prefix) + "_" + shot + ".png");
-    }
-}
-
 class MenuEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
@@ -214,38 +103,7 @@ protected:
         CopyShippedGame(tree);
     }
 
-    // Runs the game on the fixed clock: the script starts once the first
-    // requested scene is in and faded in.
-    void Play(RecordedGame& game, int firstScene, Script& script, int frameLimit)
-    {
-        std::int64_t now = 0;
-        FrameLoopOptions loop;
-        loop.clock = [&now] { return now += kSixtiethOfASecond; };
-        loop.frameLimit = frameLimit;
-        loop.afterFrame = [&](std::int64_t frame) {
-            const int index = SceneIndex(*game.manager);
-            if (scenes.empty() || scenes.back() != index) {
-                scenes.push_back(index);
-            }
-            if (frame == 0) {
-                game.manager->RequestScene(firstScene);
-                return;
-            }
-            if (!script.Frame()) {
-                game.engine->running = false;
-            }
-        };
-        game.engine->RunLoop(loop);
-    }
-
-    // A step that waits until the scene is current and its fade-in is over.
-    static std::function<bool()> SceneIsIn(RecordedGame& game, int index)
-    {
-        return [&game, index] { return SceneIndex(*game.manager) == index && game.manager->ready; };
-    }
-
     TempGameTree tree;
-    std::vector<int> scenes;
 };
 
 }  // namespace
@@ -361,7 +219,7 @@ TEST_F(MenuEndToEnd, PlayThenPauseSettingsMuteBackAndResume)
         return !pause->paused && !Active(objects, "PauseScreen");
     }, 30);
 
-    Play(game, kMenu, script, 60 * 60);
+    const std::vector<int> scenes = PlayScript(game, kMenu, script, 60 * 60);
     const RecordedGame::Result result = game.Finish();
 
     EXPECT_EQ(script.failed, "") << "the run got stuck";
@@ -409,7 +267,7 @@ TEST_F(MenuEndToEnd, AShopPurchaseRaisesTheMaximumAndStartsTheNextLevel)
     script.Add("click the health upgrade", mouse.Click("shop_button1"));
     script.Add("level 2", SceneIsIn(game, kLevel2), 60 * 5);
 
-    Play(game, kShop, script, 60 * 30);
+    PlayScript(game, kShop, script, 60 * 30);
     const RecordedGame::Result result = game.Finish();
 
     EXPECT_EQ(script.failed, "") << "the run got stuck";

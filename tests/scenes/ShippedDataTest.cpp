@@ -25,6 +25,7 @@
 #include "ParticleEmitter.h"
 #include "PlayedFrames.h"
 #include "Tilemap.h"
+#include "UIWinscreen.h"
 #include "Vec4.h"
 
 namespace fs = std::filesystem;
@@ -2205,10 +2206,15 @@ TEST(ShippedData, TheEndScreenFadesInOverABlackOverlay)
     ASSERT_TRUE(black.has_value());
     EXPECT_TRUE(EveryPixel(*black, [](const unsigned char* p) { return p[0] == 0 && p[1] == 0 && p[2] == 0; }));
 
+    // The end screen keeps its sheet's own picture as the win: a sheet that
+    // named the lose picture would show a loss at the end of a won game.
+    EXPECT_EQ(JsonRead::String(SheetOf(win), "FileName"), "./ui/SB_WinScreen_001.png");
+    ASSERT_TRUE(ExistsWithExactCase(kAssets, UIWinscreen::kLosePicture));
+
     // The lose picture takes the win picture's place on the same quad.
     const std::optional<ImageFile::Image> winPicture = ImageOf(win);
     const std::optional<ImageFile::Image> losePicture =
-        ImageFile::ReadPng((kAssets / "ui" / "SB_LoseScreen_001.png").string());
+        ImageFile::ReadPng((kAssets / UIWinscreen::kLosePicture).lexically_normal().string());
     ASSERT_TRUE(winPicture && losePicture);
     EXPECT_EQ(losePicture->width, winPicture->width);
     EXPECT_EQ(losePicture->height, winPicture->height);

@@ -30,8 +30,10 @@ Canvas ControlsScreen();  // 700 x 520
 Canvas ExitScreen();      // 704 x 360
 Canvas SettingScreen();   // 600 x 520
 
-// The end screen's two pictures, the same size (640 x 200), and the
-// translucent black overlay behind them.
+// The end screen's two pictures, the same size (640 x 200), each with the
+// ending in a small picture beside its words (a bright moon over the hollow,
+// or the mage's hat and broken staff under a dark one), and the translucent
+// black overlay behind them.
 Canvas WinScreen();
 Canvas LoseScreen();
 Canvas BlackFade();
