@@ -15,32 +15,11 @@
 
 #include "PlayedFrames.h"
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
+#include "AssetImage.h"
 
 namespace {
 
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels{nullptr, &stbi_image_free};
-
-    const stbi_uc* At(int x, int y) const
-    {
-        return pixels.get() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-    }
-    int Alpha(int x, int y) const { return At(x, y)[3]; }
-};
-
-Image Load(const std::string& relative)
-{
-    const std::string path = std::string(HEXFORGE_SOURCE_DIR) + "/game/assets/" + relative;
-    Image image;
-    int channels = 0;
-    image.pixels.reset(stbi_load(path.c_str(), &image.width, &image.height, &channels, 4));
-    return image;
-}
+using Image = AssetImage;
 
 struct ArtCase {
     const char* path;
@@ -57,7 +36,7 @@ class ArtFile : public testing::TestWithParam<ArtCase> {};
 TEST_P(ArtFile, LoadsWithItsSize)
 {
     const ArtCase& art = GetParam();
-    const Image image = Load(art.path);
+    const Image image = LoadAsset(art.path);
     ASSERT_NE(image.pixels, nullptr) << art.path;
     EXPECT_EQ(image.width, art.width);
     EXPECT_EQ(image.height, art.height);
@@ -100,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Committed, ArtFile,
 
 TEST(ArtAssets, LogosHaveTheRatiosTheSplashScalesBy)
 {
-    const Image tarn = Load("ui/TarnLogo.png");
-    const Image audio = Load("ui/AudioLogo.png");
+    const Image tarn = LoadAsset("ui/TarnLogo.png");
+    const Image audio = LoadAsset("ui/AudioLogo.png");
     ASSERT_NE(tarn.pixels, nullptr);
     ASSERT_NE(audio.pixels, nullptr);
     EXPECT_NEAR(static_cast<double>(tarn.height) / tarn.width, 0.281537, 1e-5);
@@ -110,7 +89,7 @@ TEST(ArtAssets, LogosHaveTheRatiosTheSplashScalesBy)
 
 TEST(ArtAssets, CursorTipIsTheTopLeftPixel)
 {
-    const Image cursor = Load("TC_Cursor_032_MagicWand.png");
+    const Image cursor = LoadAsset("TC_Cursor_032_MagicWand.png");
     ASSERT_NE(cursor.pixels, nullptr);
     EXPECT_EQ(cursor.Alpha(0, 0), 255);
     // Transparent around the wand: the other three corners are clear.
@@ -121,7 +100,7 @@ TEST(ArtAssets, CursorTipIsTheTopLeftPixel)
 
 TEST(ArtAssets, LoadingBannerIsTransparentAroundItsPlate)
 {
-    const Image banner = Load("ui/LoadingScreen.png");
+    const Image banner = LoadAsset("ui/LoadingScreen.png");
     ASSERT_NE(banner.pixels, nullptr);
     EXPECT_EQ(banner.Alpha(0, 0), 0);
     EXPECT_EQ(banner.Alpha(banner.width - 1, banner.height - 1), 0);
@@ -132,7 +111,7 @@ TEST(ArtAssets, LoadingBannerIsTransparentAroundItsPlate)
 bool IsCaptionRow(const Image& image, int y)
 {
     for (int x = 0; x < image.width; x += 5) {
-        const stbi_uc* p = image.At(x, y);
+        const unsigned char* p = image.At(x, y);
         if (p[0] != 10 || p[1] != 8 || p[2] != 20) return false;
     }
     return true;
@@ -141,12 +120,12 @@ bool IsCaptionRow(const Image& image, int y)
 TEST(ArtAssets, LastOpeningPanelIsStoredUpsideDown)
 {
     for (const char* upright : {"ui/Opening1.png", "ui/Opening2.png", "ui/Opening3.png"}) {
-        const Image panel = Load(upright);
+        const Image panel = LoadAsset(upright);
         ASSERT_NE(panel.pixels, nullptr) << upright;
         EXPECT_TRUE(IsCaptionRow(panel, panel.height - 1)) << upright;
         EXPECT_FALSE(IsCaptionRow(panel, 0)) << upright;
     }
-    const Image last = Load("ui/Opening4.png");
+    const Image last = LoadAsset("ui/Opening4.png");
     ASSERT_NE(last.pixels, nullptr);
     EXPECT_TRUE(IsCaptionRow(last, 0));
     EXPECT_FALSE(IsCaptionRow(last, last.height - 1));
@@ -161,7 +140,7 @@ struct SheetCell {
     int size = 0;
     bool turned = false;
 
-    const stbi_uc* At(int x, int y) const
+    const unsigned char* At(int x, int y) const
     {
         if (turned) {
             x = size - 1 - x;
@@ -173,7 +152,7 @@ struct SheetCell {
     // Solid and not one of the white-hot glints of light drawn over the body.
     bool Body(int x, int y) const
     {
-        const stbi_uc* p = At(x, y);
+        const unsigned char* p = At(x, y);
         return p[3] >= 128 && p[0] + p[1] + p[2] < 600;
     }
     int VisibleCount() const
@@ -218,7 +197,7 @@ const SheetCase kSheets[] = {
 TEST(ArtAssets, SheetsAreSquareCellsEachPlayedOneDrawnAndEveryEdgeClear)
 {
     for (const SheetCase& s : kSheets) {
-        const Image sheet = Load(s.path);
+        const Image sheet = LoadAsset(s.path);
         ASSERT_NE(sheet.pixels, nullptr) << s.path;
         ASSERT_EQ(sheet.width / s.cols, sheet.height / s.rows) << s.path;
         ASSERT_EQ(sheet.width % s.cols, 0) << s.path;
@@ -245,7 +224,7 @@ TEST(ArtAssets, SheetsAreSquareCellsEachPlayedOneDrawnAndEveryEdgeClear)
 
 TEST(ArtAssets, MageCellsHoldTheUprightRightFacingMageTurnedHalfATurn)
 {
-    const Image sheet = Load("sprites/Mage.png");
+    const Image sheet = LoadAsset("sprites/Mage.png");
     ASSERT_NE(sheet.pixels, nullptr);
     // The standing and walking cells; hurt and collapse lean and fall.
     for (const FrameRange& range : kPlayerFrames) {
@@ -286,7 +265,7 @@ TEST(ArtAssets, MageCellsHoldTheUprightRightFacingMageTurnedHalfATurn)
 
 TEST(ArtAssets, SpellsFlyHeadFirstAlongPlusXAndFizzleOut)
 {
-    const Image sheet = Load("sprites/Spells.png");
+    const Image sheet = LoadAsset("sprites/Spells.png");
     ASSERT_NE(sheet.pixels, nullptr);
     for (int row = 0; row < 4; ++row) {
         for (int column = 3; column < 6; ++column) {
@@ -298,7 +277,7 @@ TEST(ArtAssets, SpellsFlyHeadFirstAlongPlusXAndFizzleOut)
             int left = cell.size, right = -1;
             for (int y = 0; y < cell.size; ++y) {
                 for (int x = 0; x < cell.size; ++x) {
-                    const stbi_uc* p = cell.At(x, y);
+                    const unsigned char* p = cell.At(x, y);
                     if (p[3] == 0) continue;
                     left = std::min(left, x);
                     right = std::max(right, x);
@@ -345,14 +324,14 @@ TEST(ArtAssets, ParticleImagesCarryTheirColourAndFadeBeforeTheirEdges)
         {"particles/Particle_Spark.png", any},
     };
     for (const Case& c : cases) {
-        const Image image = Load(c.path);
+        const Image image = LoadAsset(c.path);
         ASSERT_NE(image.pixels, nullptr) << c.path;
         // Particles are drawn untinted, so the colour is the image's own.
         Mean mean{0, 0, 0};
         double weight = 0;
         for (int y = 0; y < image.height; ++y) {
             for (int x = 0; x < image.width; ++x) {
-                const stbi_uc* p = image.At(x, y);
+                const unsigned char* p = image.At(x, y);
                 mean.r += p[0] * p[3];
                 mean.g += p[1] * p[3];
                 mean.b += p[2] * p[3];

@@ -8,31 +8,11 @@
 #include <memory>
 #include <string>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
+#include "AssetImage.h"
 
 namespace {
 
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels{nullptr, &stbi_image_free};
-
-    const stbi_uc* At(int x, int y) const
-    {
-        return pixels.get() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-    }
-};
-
-Image Load(const std::string& relative)
-{
-    const std::string path = std::string(HEXFORGE_SOURCE_DIR) + "/game/assets/" + relative;
-    Image image;
-    int channels = 0;
-    image.pixels.reset(stbi_load(path.c_str(), &image.width, &image.height, &channels, 4));
-    return image;
-}
+using Image = AssetImage;
 
 struct Cell {
     const Image& image;
@@ -59,7 +39,7 @@ struct Cell {
         long count = 0;
         for (int y = y0; y < y0 + h; y += 2) {
             for (int x = x0; x < x0 + w; x += 2) {
-                const stbi_uc* p = image.At(x, y);
+                const unsigned char* p = image.At(x, y);
                 if (p[3] < 200) continue;
                 for (int i = 0; i < 3; ++i) sums[i] += p[i];
                 ++count;
@@ -96,7 +76,7 @@ bool LeafLooks(Look look, int r, int g, int b)
 
 TEST(BorderArt, RocksRestOnTheBottomEdgeInEachLevelsColours)
 {
-    const Image image = Load("ui/RockBorder.png");
+    const Image image = LoadAsset("ui/RockBorder.png");
     ASSERT_NE(image.pixels, nullptr);
     ASSERT_EQ(image.width, 2 * 1728);
     ASSERT_EQ(image.height, 3 * 144);
@@ -126,7 +106,7 @@ TEST(BorderArt, RocksRestOnTheBottomEdgeInEachLevelsColours)
 
 TEST(BorderArt, LeavesHangFromTheTopEdgeInEachLevelsColours)
 {
-    const Image image = Load("ui/TreeBorder.png");
+    const Image image = LoadAsset("ui/TreeBorder.png");
     ASSERT_NE(image.pixels, nullptr);
     ASSERT_EQ(image.width, 1728);
     ASSERT_EQ(image.height, 3 * 160);

@@ -12,33 +12,13 @@
 #include <string>
 #include <utility>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
+#include "AssetImage.h"
 
 namespace {
 
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels{nullptr, &stbi_image_free};
+using Image = AssetImage;
 
-    const stbi_uc* At(int x, int y) const
-    {
-        return pixels.get() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-    }
-};
-
-Image Load(const std::string& relative)
-{
-    const std::string path = std::string(HEXFORGE_SOURCE_DIR) + "/game/assets/" + relative;
-    Image image;
-    int channels = 0;
-    image.pixels.reset(stbi_load(path.c_str(), &image.width, &image.height, &channels, 4));
-    return image;
-}
-
-double Luminance(const stbi_uc* p)
+double Luminance(const unsigned char* p)
 {
     return 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2];
 }
@@ -58,7 +38,7 @@ Mean MeanColour(const Image& image, int cx = 0, int cy = 0, int radius = 0)
     int count = 0;
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            const stbi_uc* p = image.At(x, y);
+            const unsigned char* p = image.At(x, y);
             if (p[3] < 255 || (radius > 0 && std::hypot(x - cx, y - cy) > radius)) continue;
             mean.r += p[0];
             mean.g += p[1];
@@ -82,7 +62,7 @@ int LetterPixels(const Image& image, int top, int bottom)
     int count = 0;
     for (int y = top; y < bottom; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            const stbi_uc* p = image.At(x, y);
+            const unsigned char* p = image.At(x, y);
             count += std::abs(p[0] - 246) <= 6 && std::abs(p[1] - 236) <= 6 && std::abs(p[2] - 212) <= 6 ? 1 : 0;
         }
     }
@@ -98,8 +78,8 @@ constexpr int kMoonInside = 12;
 
 TEST(EndScreenArt, LoseAndWinShareSizeAndOutlineInTheQuadsShape)
 {
-    const Image win = Load("ui/SB_WinScreen_001.png");
-    const Image lose = Load("ui/SB_LoseScreen_001.png");
+    const Image win = LoadAsset("ui/SB_WinScreen_001.png");
+    const Image lose = LoadAsset("ui/SB_LoseScreen_001.png");
     ASSERT_NE(win.pixels, nullptr);
     ASSERT_NE(lose.pixels, nullptr);
     EXPECT_EQ(win.width, 640);
@@ -124,8 +104,8 @@ TEST(EndScreenArt, LoseAndWinShareSizeAndOutlineInTheQuadsShape)
 
 TEST(EndScreenArt, LoseTellsFromWinAtAGlanceAndBothKeepTheirWords)
 {
-    const Image win = Load("ui/SB_WinScreen_001.png");
-    const Image lose = Load("ui/SB_LoseScreen_001.png");
+    const Image win = LoadAsset("ui/SB_WinScreen_001.png");
+    const Image lose = LoadAsset("ui/SB_LoseScreen_001.png");
     ASSERT_NE(win.pixels, nullptr);
     ASSERT_NE(lose.pixels, nullptr);
     ASSERT_EQ(lose.width, win.width);

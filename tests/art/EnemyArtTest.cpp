@@ -15,31 +15,11 @@
 
 #include "PlayedFrames.h"
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
+#include "AssetImage.h"
 
 namespace {
 
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels{nullptr, &stbi_image_free};
-
-    const stbi_uc* At(int x, int y) const
-    {
-        return pixels.get() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-    }
-};
-
-Image Load(const std::string& relative)
-{
-    const std::string path = std::string(HEXFORGE_SOURCE_DIR) + "/game/assets/" + relative;
-    Image image;
-    int channels = 0;
-    image.pixels.reset(stbi_load(path.c_str(), &image.width, &image.height, &channels, 4));
-    return image;
-}
+using Image = AssetImage;
 
 // One square cell, read as stored or with its rows mirrored (the way the
 // game shows a cell drawn with a negative y scale).
@@ -50,12 +30,12 @@ struct Cell {
     int size = 0;
     bool rowsMirrored = false;
 
-    const stbi_uc* At(int x, int y) const { return sheet.At(left + x, top + (rowsMirrored ? size - 1 - y : y)); }
+    const unsigned char* At(int x, int y) const { return sheet.At(left + x, top + (rowsMirrored ? size - 1 - y : y)); }
     bool Solid(int x, int y) const { return At(x, y)[3] >= 128; }
     // The pale, lit body of the eye's ball (not its shaded rim).
     bool Bright(int x, int y) const
     {
-        const stbi_uc* p = At(x, y);
+        const unsigned char* p = At(x, y);
         return p[3] >= 200 && p[0] + p[1] + p[2] >= 600;
     }
     long AlphaSum() const
@@ -85,7 +65,7 @@ struct Cell {
         long n = 0;
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
-                const stbi_uc* p = At(x, y);
+                const unsigned char* p = At(x, y);
                 if (p[3] < 128) continue;
                 sum += (p[0] + p[1] + p[2]) / 3.0;
                 red += p[0] - (p[1] + p[2]) / 2.0;
@@ -175,7 +155,7 @@ class SheetArt : public testing::TestWithParam<SheetLayout> {
 protected:
     void SetUp() override
     {
-        image = Load(GetParam().path);
+        image = LoadAsset(GetParam().path);
         ASSERT_NE(image.pixels, nullptr) << GetParam().path;
     }
     Cell CellAt(int frame) const { return CellOf(image, GetParam(), frame); }
@@ -236,7 +216,7 @@ TEST(EnemyHits, FlashWhiteAndMostRed)
 {
     for (const SheetLayout* s : {&kDog, &kEye, &kSkully, &kBoss}) {
         SCOPED_TRACE(s->path);
-        const Image sheet = Load(s->path);
+        const Image sheet = LoadAsset(s->path);
         ASSERT_NE(sheet.pixels, nullptr);
         const FrameRange& loop = s->begin[0];
         const FrameRange& hit = s->begin[1];
@@ -260,7 +240,7 @@ TEST(EnemyDeaths, FadeToAlmostNothing)
     // The boss vanishes at once, without death cells.
     for (const SheetLayout* s : {&kDog, &kEye, &kSkully}) {
         SCOPED_TRACE(s->path);
-        const Image sheet = Load(s->path);
+        const Image sheet = LoadAsset(s->path);
         ASSERT_NE(sheet.pixels, nullptr);
         const long whole = CellOf(sheet, *s, s->begin[0].first).AlphaSum();
         // Over the second half of the death, less and less is left.
@@ -277,7 +257,7 @@ TEST(EnemyDeaths, FadeToAlmostNothing)
 
 TEST(EnemyPoses, DogRunsRightOnItsFeet)
 {
-    const Image sheet = Load(kDog.path);
+    const Image sheet = LoadAsset(kDog.path);
     ASSERT_NE(sheet.pixels, nullptr);
     const FrameRange& run = kDogFrames[0];
     int lowest = 0;
@@ -298,7 +278,7 @@ TEST(EnemyPoses, DogRunsRightOnItsFeet)
 
 TEST(EnemyPoses, EyeFacesLeftAndIsStoredUpsideDown)
 {
-    const Image sheet = Load(kEye.path);
+    const Image sheet = LoadAsset(kEye.path);
     ASSERT_NE(sheet.pixels, nullptr);
     // The first flight cell, read the way the game shows it: wings raised.
     const Cell cell = CellOf(sheet, kEye, kEyeFrames[0].first);
@@ -314,7 +294,7 @@ TEST(EnemyPoses, EyeFacesLeftAndIsStoredUpsideDown)
 // Bone: pale and hardly tinted, unlike the flames' white-hot cores.
 bool IsBone(const Cell& cell, int x, int y)
 {
-    const stbi_uc* p = cell.At(x, y);
+    const unsigned char* p = cell.At(x, y);
     return p[3] >= 200 && p[0] + p[1] + p[2] >= 600 && p[0] - p[2] < 45;
 }
 
@@ -322,7 +302,7 @@ bool IsBone(const Cell& cell, int x, int y)
 // ink outline lies round the outside, with no bone beyond it.
 bool IsHoleInTheBone(const Cell& cell, int x, int y)
 {
-    const stbi_uc* p = cell.At(x, y);
+    const unsigned char* p = cell.At(x, y);
     if (p[3] < 200 || p[0] + p[1] + p[2] >= 200) return false;
     const auto boneWithin = [&](int step) {
         for (int d = 1; d <= 30; ++d) {
@@ -336,7 +316,7 @@ bool IsHoleInTheBone(const Cell& cell, int x, int y)
 
 TEST(EnemyPoses, SkullyFacesLeftAndChattersItsJaw)
 {
-    const Image sheet = Load(kSkully.path);
+    const Image sheet = LoadAsset(kSkully.path);
     ASSERT_NE(sheet.pixels, nullptr);
     const FrameRange& hover = kSkullyFrames[0];
     int jawHighest = kSkully.cellSize, jawLowest = 0;
@@ -364,7 +344,7 @@ TEST(EnemyPoses, SkullyFacesLeftAndChattersItsJaw)
 
 TEST(EnemyPoses, BossStandsUprightAndMirrored)
 {
-    const Image sheet = Load(kBoss.path);
+    const Image sheet = LoadAsset(kBoss.path);
     ASSERT_NE(sheet.pixels, nullptr);
     for (int frame = 0; frame < kBoss.cols; ++frame) {
         SCOPED_TRACE("cell " + std::to_string(frame));
@@ -386,7 +366,7 @@ TEST(EnemyPoses, BossStandsUprightAndMirrored)
 
 TEST(EnemyPoses, ShotsFlyHeadFirstToTheLeft)
 {
-    const Image sheet = Load(kShot.path);
+    const Image sheet = LoadAsset(kShot.path);
     ASSERT_NE(sheet.pixels, nullptr);
     for (const FrameRange& look : kSkullyShotFrames) {
         for (int frame = look.first; frame < look.end; ++frame) {
@@ -394,7 +374,7 @@ TEST(EnemyPoses, ShotsFlyHeadFirstToTheLeft)
             const Cell cell = CellOf(sheet, kShot, frame);
             // The white-hot head, then how far the drawing reaches either side of it.
             const Extent head = ExtentOf(cell, [&](int x, int y) {
-                const stbi_uc* p = cell.At(x, y);
+                const unsigned char* p = cell.At(x, y);
                 return p[3] >= 200 && p[0] >= 230 && p[1] >= 230 && p[2] >= 200;
             });
             const Extent drawn = ExtentOf(cell, [&](int x, int y) { return cell.At(x, y)[3] != 0; });
@@ -408,13 +388,13 @@ TEST(EnemyPoses, ShotsFlyHeadFirstToTheLeft)
 // The horn's gold, which nothing else on the unicorn wears.
 bool IsHorn(const Cell& cell, int x, int y)
 {
-    const stbi_uc* p = cell.At(x, y);
+    const unsigned char* p = cell.At(x, y);
     return p[3] >= 200 && p[0] >= 220 && p[1] >= 150 && p[1] <= 225 && p[2] <= 130;
 }
 
 TEST(EnemyPoses, UnicornGallopsLeftHornFirstOnItsHooves)
 {
-    const Image sheet = Load(kUnicorn.path);
+    const Image sheet = LoadAsset(kUnicorn.path);
     ASSERT_NE(sheet.pixels, nullptr);
     int lowest = 0;
     for (int frame = 0; frame < kUnicorn.cols; ++frame) {

@@ -7,37 +7,17 @@
 #include <memory>
 #include <string>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
+#include "AssetImage.h"
 
 namespace {
 
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels{nullptr, &stbi_image_free};
-
-    const stbi_uc* At(int x, int y) const
-    {
-        return pixels.get() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-    }
-};
-
-Image Load(const std::string& relative)
-{
-    const std::string path = std::string(HEXFORGE_SOURCE_DIR) + "/game/assets/" + relative;
-    Image image;
-    int channels = 0;
-    image.pixels.reset(stbi_load(path.c_str(), &image.width, &image.height, &channels, 4));
-    return image;
-}
+using Image = AssetImage;
 
 // The opening's caption band: one flat dark colour across the row.
 bool IsCaptionRow(const Image& image, int y)
 {
     for (int x = 0; x < image.width; x += 5) {
-        const stbi_uc* p = image.At(x, y);
+        const unsigned char* p = image.At(x, y);
         if (p[0] != 10 || p[1] != 8 || p[2] != 20) return false;
     }
     return true;
@@ -50,7 +30,7 @@ TEST(WinningArt, PicturesAreOpaqueInTheShapeOfTheirScaleAndCaptionedButTheDawn)
     for (int n = 1; n <= 5; ++n) {
         const std::string path = "ui/Winning" + std::to_string(n) + ".png";
         SCOPED_TRACE(path);
-        const Image image = Load(path);
+        const Image image = LoadAsset(path);
         ASSERT_NE(image.pixels, nullptr);
         EXPECT_EQ(image.width, 960);
         EXPECT_EQ(image.height, 672);
