@@ -29,6 +29,7 @@
 #include "PauseMenu.h"
 #include "PlatformInput.h"
 #include "RecordedGame.h"
+#include "SceneWinning.h"
 #include "SceneManager.h"
 #include "ShippedGame.h"
 #include "Sprite.h"
@@ -111,7 +112,7 @@ public:
         return bare;
     }
 
-    // The box around every pixel of one colour, counted.
+    // The box around every pixel of one colour from a row down, counted.
     struct Box {
         int count = 0;
         int left = 0;
@@ -119,10 +120,10 @@ public:
         int top = 0;
         int bottom = -1;
     };
-    Box BoxOf(const Rgb& colour, int tolerance) const
+    Box BoxOf(const Rgb& colour, int tolerance, int fromRow) const
     {
         Box box{0, Width(), -1, Height(), -1};
-        for (int y = 0; y < Height(); ++y) {
+        for (int y = fromRow; y < Height(); ++y) {
             for (int x = 0; x < Width(); ++x) {
                 if (Near(At(x, y), colour, tolerance)) {
                     ++box.count;
@@ -304,7 +305,8 @@ TEST_F(NewPlayerLook, StartupRoadFillsTheViewAndFadesIntoTheWindow)
                 if (const std::string bare = shot.BareEdges(); !bare.empty()) {
                     fault(frame, panel + " leaves the window bare at the " + bare);
                 }
-                const Shot::Box caption = shot.BoxOf(kCaptionInk, 2);
+                // The captions stand in the lower third.
+                const Shot::Box caption = shot.BoxOf(kCaptionInk, 2, shot.Height() * 2 / 3);
                 const int marginX = shot.Width() / 50;
                 const int marginY = shot.Height() / 100;
                 if (caption.count < 500) {
@@ -345,6 +347,236 @@ TEST_F(NewPlayerLook, StartupRoadFillsTheViewAndFadesIntoTheWindow)
     EXPECT_GE(panelChecks[1], 25);
     EXPECT_GE(panelChecks[2], 25);
     EXPECT_GE(panelChecks[3], 15);
+    for (const std::string& problem : problems) {
+        ADD_FAILURE() << problem;
+    }
+    EXPECT_EQ(result.output.find("Error: "), std::string::npos) << result.output;
+}
+
+namespace {
+
+constexpr int kEscape = 27;
+constexpr int kLeftButton = 1;
+
+// One step of the walk: done when `step` returns true; fails the walk when
+// it takes more than `limit` frames.
+struct Step {
+    std::string what;
+    std::function<bool()> step;
+    int limit = 600;
+};
+
+// Runs the steps one after another, one call a frame.
+class Walk {
+public:
+    void Add(std::string what, std::function<bool()> step, int limit = 600)
+    {
+        steps.push_back({std::move(what), std::move(step), limit});
+    }
+
+    // Called once a frame; false once the walk is over.
+    bool Frame()
+    {
+        if (next >= steps.size()) {
+            return false;
+        }
+        if (steps[next].step()) {
+            ++next;
+            framesInStep = 0;
+            return next < steps.size();
+        }
+        if (++framesInStep > steps[next].limit) {
+            stuck = steps[next].what;
+            next = steps.size();
+            return false;
+        }
+        return true;
+    }
+
+    std::string stuck;
+
+private:
+    std::vector<Step> steps;
+    std::size_t next = 0;
+    int framesInStep = 0;
+};
+
+}  // namespace
+
+// Every scene a player reaches, entered the way the game enters it, looked
+// at once it has settled.
+TEST_F(NewPlayerLook, EveryScenePlayersReachFillsTheView)
+{
+    RecordedGame game;
+    ASSERT_TRUE(game.Started());
+    GraphicsSystem& graphics = *game.graphics;
+    GameObjectManager& objects = *game.objects;
+    SceneManager& manager = *game.manager;
+    std::vector<std::string> problems;
+    Walk walk;
+
+    const auto sceneIsIn = [&](int index) {
+        return [&manager, index] { return SceneIndex(manager) == index && manager.ready; };
+    };
+    const auto wait = [](int frames) {
+        return [frames, n = 0]() mutable { return ++n >= frames; };
+    };
+    // Every scene fills the view: a full-view picture, a level's ground,
+    // or the picture an end screen or menu stands over.
+    int looks = 0;
+    const auto look = [&](const std::string& name) {
+        return [&, name] {
+            const Shot shot(ReadFrame(graphics));
+            MaybeWrite(shot, name);
+            ++looks;
+            if (const std::string bare = shot.BareEdges(); !bare.empty()) {
+                problems.push_back(name + " leaves the window bare at the " + bare);
+            }
+            return true;
+        };
+    };
+    const auto enter = [&](int index, const std::string& name, int settle = 90) {
+        walk.Add("request " + name, [&manager, index] { return manager.RequestScene(index); });
+        walk.Add("enter " + name, sceneIsIn(index), 300);
+        walk.Add("settle " + name, wait(settle));
+        walk.Add("look at " + name, look(name));
+    };
+    const auto windowPoint = [&](const Vec4& world) {
+        const Camera& camera = *graphics.camera;
+        const double w = graphics.FramebufferWidth();
+        const double h = graphics.FramebufferHeight();
+        const double nx = (world.x - camera.position.x) / (camera.width / 2.0);
+        const double ny = (world.y - camera.position.y) / (camera.height / 2.0);
+        return std::pair<double, double>{w / 2.0 * (nx + 1.0), h / 2.0 * (1.0 - ny)};
+    };
+    const auto click = [&](const std::string& name) {
+        return [&, name, frame = 0]() mutable {
+            if (frame == 0) {
+                GameObject* object = objects.FindObject(name);
+                const auto* transform = object ? object->GetComponent<Transform>(ComponentType::Transform) : nullptr;
+                if (!transform || !object->active) {
+                    return false;
+                }
+                const auto [x, y] = windowPoint(transform->position());
+                PlatformInput::Get().SetCursorClient(x, y);
+            }
+            ++frame;
+            if (frame == 3) {
+                PlatformInput::Get().KeyDown(kLeftButton);
+            } else if (frame == 7) {
+                PlatformInput::Get().KeyUp(kLeftButton);
+            }
+            return frame >= 12;
+        };
+    };
+    const auto tap = [&](int key) {
+        return [key, frame = 0]() mutable {
+            if (++frame == 1) {
+                PlatformInput::Get().KeyDown(key);
+            } else if (frame == 4) {
+                PlatformInput::Get().KeyUp(key);
+            }
+            return frame >= 8;
+        };
+    };
+
+    enter(kMenu, "menu");
+    enter(4, "controls");
+    enter(3, "credits");
+    for (const char* page : {"credits_page2", "credits_page3", "credits_page4"}) {
+        walk.Add("next credits page", click("credits_nextbutton"));
+        walk.Add("settle", wait(30));
+        walk.Add("look", look(page));
+    }
+    enter(5, "range");
+    enter(6, "shop", 180);
+    enter(8, "level1", 150);
+    walk.Add("Escape", tap(kEscape));
+    walk.Add("settle", wait(20));
+    walk.Add("look", look("pause"));
+    walk.Add("settings", click("settingsbutton"));
+    walk.Add("look", look("pause_settings"));
+    walk.Add("back", click("settingsbackbutton"));
+    walk.Add("controls", click("controlsbutton"));
+    walk.Add("look", look("pause_controls"));
+    walk.Add("back", click("controlsbackbutton"));
+    walk.Add("quit", click("quitbutton"));
+    walk.Add("look", look("pause_exit"));
+    walk.Add("back", click("exitbackbutton"));
+    walk.Add("resume", click("resumebutton"));
+    walk.Add("settle", wait(30));
+    enter(9, "level2", 150);
+    enter(10, "level3", 150);
+    enter(11, "level4", 150);
+    enter(7, "gameover");
+    enter(1, "standalone", 150);
+    // The win screen stands over the last story picture: its button must
+    // leave that picture's caption to be read.
+    Shot::Box lastCaption;
+    enter(14, "winning", 60);
+    walk.Add("the last story picture", [&] {
+        const Sprite* last = SpriteOf(objects, "winning4");
+        if (WinningPanel != 4 || !last || last->alpha != 1.0f) {
+            return false;
+        }
+        const Shot shot(ReadFrame(graphics));
+        MaybeWrite(shot, "winning_last");
+        lastCaption = shot.BoxOf(kCaptionInk, 12, shot.Height() * 3 / 4);
+        return true;
+    }, 60 * 20);
+    walk.Add("the win screen", [&] { return EndMenuShown; }, 60 * 5);
+    walk.Add("settle", wait(90));
+    walk.Add("look", look("win"));
+    walk.Add("the button beside the caption", [&] {
+        const Transform* button = TransformOf(objects, "restartcontinuebutton");
+        if (!button) {
+            problems.push_back("no end-screen button");
+            return true;
+        }
+        const Vec4 at = button->position();
+        const float halfW = 0.75f * std::abs(button->scale.x);
+        const float halfH = 0.75f * std::abs(button->scale.y);
+        const auto [left, top] = windowPoint({at.x - halfW, at.y + halfH, 0.0f, 1.0f});
+        const auto [right, bottom] = windowPoint({at.x + halfW, at.y - halfH, 0.0f, 1.0f});
+        if (lastCaption.count < 2000) {
+            problems.push_back("the last story picture shows no caption");
+        } else if (left <= lastCaption.right && right >= lastCaption.left && top <= lastCaption.bottom &&
+                   bottom >= lastCaption.top) {
+            std::ostringstream where;
+            where << "the end-screen button (" << left << ", " << top << ") to (" << right << ", " << bottom
+                  << ") covers the caption (" << lastCaption.left << ", " << lastCaption.top << ") to ("
+                  << lastCaption.right << ", " << lastCaption.bottom << ")";
+            problems.push_back(where.str());
+        }
+        return true;
+    });
+    walk.Add("back to the menu", click("restartcontinuebutton"));
+    walk.Add("menu", sceneIsIn(kMenu), 300);
+    enter(8, "level1_again", 60);
+    walk.Add("the player is gone", [&] {
+        if (GameObject* player = objects.FindObject("player")) {
+            player->destroyed = true;
+        }
+        return true;
+    });
+    walk.Add("the lose screen", [&] { return EndMenuShown; }, 300);
+    walk.Add("settle", wait(90));
+    walk.Add("look", look("lose"));
+
+    std::int64_t now = 0;
+    FrameLoopOptions loop;
+    loop.clock = [&now] { return now += kSixtiethOfASecond; };
+    loop.frameLimit = 60 * 120;
+    loop.afterFrame = [&](std::int64_t) {
+        if (!walk.Frame()) {
+            game.engine->running = false;
+        }
+    };
+    game.engine->RunLoop(loop);
+    const RecordedGame::Result result = game.Finish();
+
+    EXPECT_EQ(walk.stuck, "");
+    EXPECT_EQ(looks, 22);
     for (const std::string& problem : problems) {
         ADD_FAILURE() << problem;
     }
