@@ -510,6 +510,10 @@ TEST_F(NewPlayerLook, EveryScenePlayersReachFillsTheView)
     enter(11, "level4", 150);
     enter(7, "gameover");
     enter(1, "standalone", 150);
+    // The shop banner on its way in, as a finished level slides it.
+    walk.Add("slide the shop banner", tap('L'));
+    walk.Add("settle", wait(90));
+    walk.Add("look", look("standalone_banner"));
     // The win screen stands over the last story picture: its button must
     // leave that picture's caption to be read.
     Shot::Box lastCaption;
@@ -576,7 +580,7 @@ TEST_F(NewPlayerLook, EveryScenePlayersReachFillsTheView)
     const RecordedGame::Result result = game.Finish();
 
     EXPECT_EQ(walk.stuck, "");
-    EXPECT_EQ(looks, 22);
+    EXPECT_EQ(looks, 23);
     for (const std::string& problem : problems) {
         ADD_FAILURE() << problem;
     }
