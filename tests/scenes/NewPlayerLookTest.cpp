@@ -6,19 +6,18 @@
 // <prefix>_<moment>.png.
 #include <gtest/gtest.h>
 
-#include <GLFW/glfw3.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "ButtonMenu.h"
 #include "Camera.h"
 #include "Engine.h"
 #include "EngineTestEnvironment.h"
@@ -26,11 +25,10 @@
 #include "GameObject.h"
 #include "GameObjectManager.h"
 #include "GraphicsSystem.h"
-#include "PauseMenu.h"
 #include "PlatformInput.h"
 #include "RecordedGame.h"
-#include "SceneWinning.h"
 #include "SceneManager.h"
+#include "SceneWinning.h"
 #include "ShippedGame.h"
 #include "Sprite.h"
 #include "TempGameTree.h"
@@ -231,7 +229,6 @@ TEST_F(NewPlayerLook, StartupRoadFillsTheViewAndFadesIntoTheWindow)
     bool logoChecked = false;
     std::vector<std::string> fadesChecked;
     std::map<int, int> panelChecks;  // opening state -> frames checked
-    std::map<int, std::int64_t> lastPanelShot;
     float previousFade = graphics.fade;
     std::int64_t menuFrame = -1;
 
@@ -301,7 +298,6 @@ TEST_F(NewPlayerLook, StartupRoadFillsTheViewAndFadesIntoTheWindow)
                 if (panelChecks[state] == 1) {
                     MaybeWrite(shot, panel + "_first");
                 }
-                lastPanelShot[state] = frame;
                 if (const std::string bare = shot.BareEdges(); !bare.empty()) {
                     fault(frame, panel + " leaves the window bare at the " + bare);
                 }
@@ -319,10 +315,8 @@ TEST_F(NewPlayerLook, StartupRoadFillsTheViewAndFadesIntoTheWindow)
                           << shot.Height();
                     fault(frame, where.str());
                 }
-                if (state < 3 || panelChecks[state] % 8 == 0) {
-                    // The last frame of each move is written over until the move ends.
-                    MaybeWrite(shot, panel + "_last");
-                }
+                // Written over until the move ends: the file keeps its last frame.
+                MaybeWrite(shot, panel + "_last");
             }
         }
 
@@ -358,23 +352,128 @@ namespace {
 constexpr int kEscape = 27;
 constexpr int kLeftButton = 1;
 
-// One step of the walk: done when `step` returns true; fails the walk when
-// it takes more than `limit` frames.
-struct Step {
-    std::string what;
-    std::function<bool()> step;
-    int limit = 600;
-};
-
-// Runs the steps one after another, one call a frame.
-class Walk {
+// A player's walk through scenes: steps run one after another, one call a
+// frame, each failing the walk when it takes more than its limit of frames.
+// The scenes are entered the way the game enters them (requested, faded out
+// and in) and looked at once they have settled: every look must fill the
+// view, with a full-view picture, a level's ground or the picture an end
+// screen or menu stands over.
+class SceneWalk {
 public:
-    void Add(std::string what, std::function<bool()> step, int limit = 600)
+    explicit SceneWalk(RecordedGame& recorded) : game(recorded) {}
+
+    using Step = std::function<bool()>;
+    void Add(std::string what, Step step, int limit = 600)
     {
         steps.push_back({std::move(what), std::move(step), limit});
     }
 
-    // Called once a frame; false once the walk is over.
+    void Enter(int index, const std::string& name, int settle = 30)
+    {
+        SceneManager& manager = *game.manager;
+        Add("request " + name, [&manager, index] { return manager.RequestScene(index); });
+        Add("enter " + name, SceneIsIn(index), 300);
+        Add("settle in " + name, Wait(settle));
+        Add("look at " + name, Look(name));
+    }
+
+    Step SceneIsIn(int index) const
+    {
+        SceneManager& manager = *game.manager;
+        return [&manager, index] { return SceneIndex(manager) == index && manager.ready; };
+    }
+
+    static Step Wait(int frames)
+    {
+        return [frames, n = 0]() mutable { return ++n >= frames; };
+    }
+
+    Step Look(const std::string& name)
+    {
+        return [this, name] {
+            const Shot shot(ReadFrame(*game.graphics));
+            MaybeWrite(shot, name);
+            ++looks;
+            if (const std::string bare = shot.BareEdges(); !bare.empty()) {
+                problems.push_back(name + " leaves the window bare at the " + bare);
+            }
+            return true;
+        };
+    }
+
+    // Where a world point shows in the window, in pixels from the top-left.
+    std::pair<double, double> WindowPoint(const Vec4& world) const
+    {
+        const Camera& camera = *game.graphics->camera;
+        const double w = game.graphics->FramebufferWidth();
+        const double h = game.graphics->FramebufferHeight();
+        const double nx = (world.x - camera.position.x) / (camera.width / 2.0);
+        const double ny = (world.y - camera.position.y) / (camera.height / 2.0);
+        return {w / 2.0 * (nx + 1.0), h / 2.0 * (1.0 - ny)};
+    }
+
+    // Moves the cursor onto the live object, presses and lets go.
+    Step Click(const std::string& name)
+    {
+        return [this, name, frame = 0]() mutable {
+            if (frame == 0) {
+                GameObject* object = game.objects->FindObject(name);
+                const auto* transform = object ? object->GetComponent<Transform>(ComponentType::Transform) : nullptr;
+                if (!transform || !object->active) {
+                    return false;
+                }
+                const auto [x, y] = WindowPoint(transform->position());
+                PlatformInput::Get().SetCursorClient(x, y);
+            }
+            ++frame;
+            if (frame == 3) {
+                PlatformInput::Get().KeyDown(kLeftButton);
+            } else if (frame == 7) {
+                PlatformInput::Get().KeyUp(kLeftButton);
+            }
+            return frame >= 12;
+        };
+    }
+
+    static Step Tap(int key)
+    {
+        return [key, frame = 0]() mutable {
+            if (++frame == 1) {
+                PlatformInput::Get().KeyDown(key);
+            } else if (frame == 4) {
+                PlatformInput::Get().KeyUp(key);
+            }
+            return frame >= 8;
+        };
+    }
+
+    // Plays the steps on the fixed clock and shuts the game down; the walk
+    // must not get stuck, nor the game write an error.
+    void Run(int frameLimit)
+    {
+        std::int64_t now = 0;
+        FrameLoopOptions loop;
+        loop.clock = [&now] { return now += kSixtiethOfASecond; };
+        loop.frameLimit = frameLimit;
+        loop.afterFrame = [this](std::int64_t) {
+            if (!Frame()) {
+                game.engine->running = false;
+            }
+        };
+        game.engine->RunLoop(loop);
+        const RecordedGame::Result result = game.Finish();
+        EXPECT_EQ(stuck, "") << "the walk got stuck";
+        EXPECT_EQ(next, steps.size()) << "the walk ran out of frames";
+        for (const std::string& problem : problems) {
+            ADD_FAILURE() << problem;
+        }
+        EXPECT_EQ(result.output.find("Error: "), std::string::npos) << result.output;
+    }
+
+    std::vector<std::string> problems;
+    int looks = 0;
+
+private:
     bool Frame()
     {
         if (next >= steps.size()) {
@@ -393,131 +492,101 @@ public:
         return true;
     }
 
-    std::string stuck;
-
-private:
-    std::vector<Step> steps;
+    struct Entry {
+        std::string what;
+        Step step;
+        int limit;
+    };
+    RecordedGame& game;
+    std::vector<Entry> steps;
     std::size_t next = 0;
     int framesInStep = 0;
+    std::string stuck;
 };
 
 }  // namespace
 
-// Every scene a player reaches, entered the way the game enters it, looked
-// at once it has settled.
-TEST_F(NewPlayerLook, EveryScenePlayersReachFillsTheView)
+// The scenes around the game: menu, controls, credits, range, shop, game over.
+TEST_F(NewPlayerLook, MenuScenesFillTheView)
 {
     RecordedGame game;
     ASSERT_TRUE(game.Started());
-    GraphicsSystem& graphics = *game.graphics;
-    GameObjectManager& objects = *game.objects;
-    SceneManager& manager = *game.manager;
-    std::vector<std::string> problems;
-    Walk walk;
-
-    const auto sceneIsIn = [&](int index) {
-        return [&manager, index] { return SceneIndex(manager) == index && manager.ready; };
-    };
-    const auto wait = [](int frames) {
-        return [frames, n = 0]() mutable { return ++n >= frames; };
-    };
-    // Every scene fills the view: a full-view picture, a level's ground,
-    // or the picture an end screen or menu stands over.
-    int looks = 0;
-    const auto look = [&](const std::string& name) {
-        return [&, name] {
-            const Shot shot(ReadFrame(graphics));
-            MaybeWrite(shot, name);
-            ++looks;
-            if (const std::string bare = shot.BareEdges(); !bare.empty()) {
-                problems.push_back(name + " leaves the window bare at the " + bare);
-            }
-            return true;
-        };
-    };
-    const auto enter = [&](int index, const std::string& name, int settle = 90) {
-        walk.Add("request " + name, [&manager, index] { return manager.RequestScene(index); });
-        walk.Add("enter " + name, sceneIsIn(index), 300);
-        walk.Add("settle " + name, wait(settle));
-        walk.Add("look at " + name, look(name));
-    };
-    const auto windowPoint = [&](const Vec4& world) {
-        const Camera& camera = *graphics.camera;
-        const double w = graphics.FramebufferWidth();
-        const double h = graphics.FramebufferHeight();
-        const double nx = (world.x - camera.position.x) / (camera.width / 2.0);
-        const double ny = (world.y - camera.position.y) / (camera.height / 2.0);
-        return std::pair<double, double>{w / 2.0 * (nx + 1.0), h / 2.0 * (1.0 - ny)};
-    };
-    const auto click = [&](const std::string& name) {
-        return [&, name, frame = 0]() mutable {
-            if (frame == 0) {
-                GameObject* object = objects.FindObject(name);
-                const auto* transform = object ? object->GetComponent<Transform>(ComponentType::Transform) : nullptr;
-                if (!transform || !object->active) {
-                    return false;
-                }
-                const auto [x, y] = windowPoint(transform->position());
-                PlatformInput::Get().SetCursorClient(x, y);
-            }
-            ++frame;
-            if (frame == 3) {
-                PlatformInput::Get().KeyDown(kLeftButton);
-            } else if (frame == 7) {
-                PlatformInput::Get().KeyUp(kLeftButton);
-            }
-            return frame >= 12;
-        };
-    };
-    const auto tap = [&](int key) {
-        return [key, frame = 0]() mutable {
-            if (++frame == 1) {
-                PlatformInput::Get().KeyDown(key);
-            } else if (frame == 4) {
-                PlatformInput::Get().KeyUp(key);
-            }
-            return frame >= 8;
-        };
-    };
-
-    enter(kMenu, "menu");
-    enter(4, "controls");
-    enter(3, "credits");
+    SceneWalk walk(game);
+    walk.Enter(kMenu, "menu");
+    walk.Enter(4, "controls");
+    walk.Enter(3, "credits");
     for (const char* page : {"credits_page2", "credits_page3", "credits_page4"}) {
-        walk.Add("next credits page", click("credits_nextbutton"));
-        walk.Add("settle", wait(30));
-        walk.Add("look", look(page));
+        walk.Add("next credits page", walk.Click("credits_nextbutton"));
+        walk.Add("settle", SceneWalk::Wait(30));
+        walk.Add("look", walk.Look(page));
     }
-    enter(5, "range");
-    enter(6, "shop", 180);
-    enter(8, "level1", 150);
-    walk.Add("Escape", tap(kEscape));
-    walk.Add("settle", wait(20));
-    walk.Add("look", look("pause"));
-    walk.Add("settings", click("settingsbutton"));
-    walk.Add("look", look("pause_settings"));
-    walk.Add("back", click("settingsbackbutton"));
-    walk.Add("controls", click("controlsbutton"));
-    walk.Add("look", look("pause_controls"));
-    walk.Add("back", click("controlsbackbutton"));
-    walk.Add("quit", click("quitbutton"));
-    walk.Add("look", look("pause_exit"));
-    walk.Add("back", click("exitbackbutton"));
-    walk.Add("resume", click("resumebutton"));
-    walk.Add("settle", wait(30));
-    enter(9, "level2", 150);
-    enter(10, "level3", 150);
-    enter(11, "level4", 150);
-    enter(7, "gameover");
-    enter(1, "standalone", 150);
+    walk.Enter(5, "range");
+    walk.Enter(6, "shop", 120);  // the offers slide in
+    walk.Enter(7, "gameover");
+    walk.Run(60 * 60);
+    EXPECT_EQ(walk.looks, 9);
+}
+
+// A level of each look, the pause menu and its sub-menus, the stand-alone
+// level with its shop banner on the way in, and the lose screen.
+TEST_F(NewPlayerLook, LevelsAndTheirMenusFillTheView)
+{
+    RecordedGame game;
+    ASSERT_TRUE(game.Started());
+    GameObjectManager& objects = *game.objects;
+    SceneWalk walk(game);
+    walk.Enter(8, "level1", 60);
+    walk.Add("Escape", SceneWalk::Tap(kEscape));
+    walk.Add("settle", SceneWalk::Wait(20));
+    walk.Add("look", walk.Look("pause"));
+    const struct {
+        const char* open;
+        const char* look;
+        const char* back;
+    } subMenus[] = {
+        {"settingsbutton", "pause_settings", "settingsbackbutton"},
+        {"controlsbutton", "pause_controls", "controlsbackbutton"},
+        {"quitbutton", "pause_exit", "exitbackbutton"},
+    };
+    for (const auto& sub : subMenus) {
+        walk.Add(sub.open, walk.Click(sub.open));
+        walk.Add("look", walk.Look(sub.look));
+        walk.Add(sub.back, walk.Click(sub.back));
+    }
+    walk.Add("resume", walk.Click("resumebutton"));
+    walk.Enter(9, "level2", 60);
+    walk.Enter(10, "level3", 60);
+    walk.Enter(11, "level4", 60);
+    walk.Enter(1, "standalone", 60);
     // The shop banner on its way in, as a finished level slides it.
-    walk.Add("slide the shop banner", tap('L'));
-    walk.Add("settle", wait(90));
-    walk.Add("look", look("standalone_banner"));
-    // The win screen stands over the last story picture: its button must
-    // leave that picture's caption to be read.
+    walk.Add("slide the shop banner", SceneWalk::Tap('L'));
+    walk.Add("settle", SceneWalk::Wait(90));
+    walk.Add("look", walk.Look("standalone_banner"));
+    walk.Enter(8, "level1_again", 30);
+    walk.Add("the player is gone", [&objects] {
+        if (GameObject* player = objects.FindObject("player")) {
+            player->destroyed = true;
+        }
+        return true;
+    });
+    walk.Add("the lose screen", [] { return EndMenuShown; }, 300);
+    walk.Add("settle", SceneWalk::Wait(70));  // its one-second fade-in
+    walk.Add("look", walk.Look("lose"));
+    walk.Run(60 * 60);
+    EXPECT_EQ(walk.looks, 12);
+}
+
+// The winning slideshow and the win screen over its last story picture,
+// whose caption the screen's button must leave to be read.
+TEST_F(NewPlayerLook, WinScreenLeavesTheLastCaptionToBeRead)
+{
+    RecordedGame game;
+    ASSERT_TRUE(game.Started());
+    GameObjectManager& objects = *game.objects;
+    GraphicsSystem& graphics = *game.graphics;
+    SceneWalk walk(game);
     Shot::Box lastCaption;
-    enter(14, "winning", 60);
+    walk.Enter(14, "winning", 60);
     walk.Add("the last story picture", [&] {
         const Sprite* last = SpriteOf(objects, "winning4");
         if (WinningPanel != 4 || !last || last->alpha != 1.0f) {
@@ -528,61 +597,34 @@ TEST_F(NewPlayerLook, EveryScenePlayersReachFillsTheView)
         lastCaption = shot.BoxOf(kCaptionInk, 12, shot.Height() * 3 / 4);
         return true;
     }, 60 * 20);
-    walk.Add("the win screen", [&] { return EndMenuShown; }, 60 * 5);
-    walk.Add("settle", wait(90));
-    walk.Add("look", look("win"));
+    walk.Add("the win screen", [] { return EndMenuShown; }, 60 * 5);
+    walk.Add("settle", SceneWalk::Wait(70));  // its one-second fade-in
+    walk.Add("look", walk.Look("win"));
     walk.Add("the button beside the caption", [&] {
         const Transform* button = TransformOf(objects, "restartcontinuebutton");
         if (!button) {
-            problems.push_back("no end-screen button");
+            walk.problems.push_back("no end-screen button");
             return true;
         }
         const Vec4 at = button->position();
         const float halfW = 0.75f * std::abs(button->scale.x);
         const float halfH = 0.75f * std::abs(button->scale.y);
-        const auto [left, top] = windowPoint({at.x - halfW, at.y + halfH, 0.0f, 1.0f});
-        const auto [right, bottom] = windowPoint({at.x + halfW, at.y - halfH, 0.0f, 1.0f});
+        const auto [left, top] = walk.WindowPoint({at.x - halfW, at.y + halfH, 0.0f, 1.0f});
+        const auto [right, bottom] = walk.WindowPoint({at.x + halfW, at.y - halfH, 0.0f, 1.0f});
         if (lastCaption.count < 2000) {
-            problems.push_back("the last story picture shows no caption");
+            walk.problems.push_back("the last story picture shows no caption");
         } else if (left <= lastCaption.right && right >= lastCaption.left && top <= lastCaption.bottom &&
                    bottom >= lastCaption.top) {
             std::ostringstream where;
             where << "the end-screen button (" << left << ", " << top << ") to (" << right << ", " << bottom
                   << ") covers the caption (" << lastCaption.left << ", " << lastCaption.top << ") to ("
                   << lastCaption.right << ", " << lastCaption.bottom << ")";
-            problems.push_back(where.str());
+            walk.problems.push_back(where.str());
         }
         return true;
     });
-    walk.Add("back to the menu", click("restartcontinuebutton"));
-    walk.Add("menu", sceneIsIn(kMenu), 300);
-    enter(8, "level1_again", 60);
-    walk.Add("the player is gone", [&] {
-        if (GameObject* player = objects.FindObject("player")) {
-            player->destroyed = true;
-        }
-        return true;
-    });
-    walk.Add("the lose screen", [&] { return EndMenuShown; }, 300);
-    walk.Add("settle", wait(90));
-    walk.Add("look", look("lose"));
-
-    std::int64_t now = 0;
-    FrameLoopOptions loop;
-    loop.clock = [&now] { return now += kSixtiethOfASecond; };
-    loop.frameLimit = 60 * 120;
-    loop.afterFrame = [&](std::int64_t) {
-        if (!walk.Frame()) {
-            game.engine->running = false;
-        }
-    };
-    game.engine->RunLoop(loop);
-    const RecordedGame::Result result = game.Finish();
-
-    EXPECT_EQ(walk.stuck, "");
-    EXPECT_EQ(looks, 23);
-    for (const std::string& problem : problems) {
-        ADD_FAILURE() << problem;
-    }
-    EXPECT_EQ(result.output.find("Error: "), std::string::npos) << result.output;
+    walk.Add("back to the menu", walk.Click("restartcontinuebutton"));
+    walk.Add("the menu", walk.SceneIsIn(kMenu), 300);
+    walk.Run(60 * 40);
+    EXPECT_EQ(walk.looks, 2);
 }
