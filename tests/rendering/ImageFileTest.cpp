@@ -43,7 +43,7 @@ TEST(ImageFile, ShippedImagesReadAtTheirSize)
         {"TC_Cursor_032_MagicWand.png", 32, 32, false},
         {"ui/LoadingScreen.png", 600, 150, false},
         {"ui/TarnLogo.png", 1094, 308, false},
-        {"ui/Opening1.png", 960, 540, true},
+        {"ui/Opening1.png", 960, 648, true},
     };
     for (const Case& c : cases) {
         const auto image = ImageFile::ReadPng((kAssets / c.path).string());

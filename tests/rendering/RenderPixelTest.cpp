@@ -211,21 +211,45 @@ TEST_F(RenderPixels, SceneIsDrawnWhereItBelongs)
     EXPECT_EQ(graphics->layers[0].objects.size(), 3u);  // the tilemaps
 }
 
-TEST_F(RenderPixels, FadeDarkensSpritesAndTilesFollowOneFrameLate)
+// A fading sprite moves towards the clear colour, not towards black, so a
+// faded-out scene is the empty window rather than dark boxes on it.
+TEST_F(RenderPixels, FadeSinksSpritesIntoTheClearColourAndTilesFollowOneFrameLate)
 {
+    const auto faded = [](float value, float clear, float fade) { return clear + fade * (value - clear); };
     EXPECT_EQ(Draw(), "");
     graphics->fade = 0.5f;
     EXPECT_EQ(Draw(), "");
-    const float halfR = 0.5f * 0.5f + 0.5f * kClearR;
-    EXPECT_TRUE(Near(AtWorld(-300, 200), 0, 0, 0.5f)) << Describe(AtWorld(-300, 200));
-    EXPECT_TRUE(Near(AtWorld(300, 200), halfR, 0.5f * kClearG, 0.5f * kClearB)) << Describe(AtWorld(300, 200));
-    EXPECT_TRUE(Near(AtWorld(120 - 25, 180 + 25), 0.5f, 0.5f, 0.5f)) << "untextured";
+    EXPECT_TRUE(Near(AtWorld(-300, 200), faded(0, kClearR, 0.5f), faded(0, kClearG, 0.5f), faded(1, kClearB, 0.5f)))
+        << Describe(AtWorld(-300, 200));
+    // Alpha 0.5 over the clear colour, of a sprite half way to it.
+    EXPECT_TRUE(Near(AtWorld(300, 200), faded(1, kClearR, 0.25f), faded(0, kClearG, 0.25f), faded(0, kClearB, 0.25f)))
+        << Describe(AtWorld(300, 200));
+    EXPECT_TRUE(Near(AtWorld(120 - 25, 180 + 25), faded(1, kClearR, 0.5f), faded(1, kClearG, 0.5f),
+                     faded(1, kClearB, 0.5f)))
+        << "untextured";
     // Tiles are drawn before any sprite, with the fade the textured program
     // kept from the previous frame.
     EXPECT_TRUE(Near(AtWorld(-400, -250), 1, 0, 0)) << Describe(AtWorld(-400, -250));
     EXPECT_EQ(Draw(), "");
-    EXPECT_TRUE(Near(AtWorld(-400, -250), 0.5f, 0, 0)) << Describe(AtWorld(-400, -250));
+    EXPECT_TRUE(Near(AtWorld(-400, -250), faded(1, kClearR, 0.5f), faded(0, kClearG, 0.5f), faded(0, kClearB, 0.5f)))
+        << Describe(AtWorld(-400, -250));
     EXPECT_TRUE(Near(AtWorld(500, 330), kClearR, kClearG, kClearB)) << "the clear colour does not fade";
+
+    // Faded out, sprites over sprites and tiles alike show only the window.
+    graphics->fade = 0.0f;
+    EXPECT_EQ(Draw(), "");
+    EXPECT_EQ(Draw(), "");
+    const struct {
+        const char* what;
+        PixelColour colour;
+    } probes[] = {
+        {"sprite", AtWorld(-300, 200)},       {"half-transparent sprite", AtWorld(300, 200)},
+        {"UI sprite", AtClip(0.5f, -0.5f)},   {"sprite over sprite", AtWorld(-150, -80)},
+        {"untextured", AtWorld(95, 205)},     {"tile", AtWorld(-340, -310)},
+    };
+    for (const auto& p : probes) {
+        EXPECT_TRUE(Near(p.colour, kClearR, kClearG, kClearB)) << p.what << ": " << Describe(p.colour);
+    }
 }
 
 TEST_F(RenderPixels, CameraMoveShowsInTheSameDraw)

@@ -3,28 +3,52 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "ArtMath.h"
 #include "Lcg.h"
 
 namespace {
 
+// Panels 1 to 3 are drawn 1200 x 810 world units (scale 800 x 540) and slide
+// by up to 31 units, so each covers the 1080 x 720 view through its move; at
+// 0.8 pixels a unit the rows 36 to 587 and columns 64 to 879 stay in view
+// all the way, and the caption keeps inside them. The scene itself is laid
+// out 470 rows high, Drop rows below the panel's top.
 constexpr int PanelWidth = 960;
-constexpr int PanelHeight = 540;
-constexpr int CaptionTop = 470;
+constexpr int PanelHeight = 648;
+constexpr int Drop = 54;
+constexpr int CaptionTop = Drop + 470;
+constexpr int CaptionTextTop = CaptionTop + 16;
+constexpr int CaptionScale = 4;
+
+// Panel 4 zooms from 1140 x 720 to 1500 x 1080 units (scale 760 x -480 to
+// 1000 x -720); at its end only the columns 135 to 825 and the rows 107 to
+// 533 of its 960 x 640 pixels show, and everything it names stays there.
+constexpr int LastHeight = 640;
+constexpr int LastCaptionTop = 478;
 
 constexpr Color Night{8, 10, 35};
 constexpr Color MoonColor{235, 232, 200};
 constexpr Color RobeBlue{60, 80, 170};
 constexpr Color HatBlue{46, 56, 140};
 constexpr Color Skin{240, 200, 160};
+constexpr Color CaptionBand{10, 8, 20};
 
-// The caption band along the bottom, naming the panel.
-void Caption(Canvas& c, std::string_view text)
+// The scene's outline moved down to where the scene starts on its panel.
+std::vector<Point> Lowered(std::vector<Point> points)
 {
-    c.Rect(0, CaptionTop, PanelWidth, PanelHeight - CaptionTop, Color{10, 8, 20});
-    c.Rect(0, CaptionTop, PanelWidth, 3, Color{120, 90, 200});
-    c.TextShadowed(PanelWidth / 2, CaptionTop + 21, text, 4, Color{240, 230, 200}, Color{0, 0, 0});
+    for (Point& p : points) p.y += Drop;
+    return points;
+}
+
+// The caption band from `top` to the panel's bottom edge, its text centred
+// on cx, the middle of what stays in view while the panel moves.
+void Caption(Canvas& c, int top, int textTop, int cx, std::string_view text)
+{
+    c.Rect(0, top, c.Width(), c.Height() - top, CaptionBand);
+    c.Rect(0, top, c.Width(), 3, Color{120, 90, 200});
+    c.TextShadowed(cx, textTop, text, CaptionScale, Color{240, 230, 200}, Color{0, 0, 0});
 }
 
 void Stars(Canvas& c, int count, int maxY, std::uint32_t seed)
@@ -168,27 +192,29 @@ Canvas OpeningArt::Opening1()
 {
     Canvas c(PanelWidth, PanelHeight);
     c.VerticalGradient(0, 0, PanelWidth, CaptionTop, Night, Color{44, 38, 86}, 16);
-    Stars(c, 90, 300, 11);
+    Stars(c, 100, Drop + 300, 11);
     // The moon, with a halo and a few craters.
-    c.Glow(700, 120, 130, Color{220, 220, 180, 110});
-    c.Circle(700, 120, 62, MoonColor);
-    c.Circle(680, 100, 12, Color{210, 206, 172});
-    c.Circle(722, 138, 9, Color{210, 206, 172});
-    c.Circle(712, 96, 6, Color{210, 206, 172});
+    c.Glow(700, Drop + 120, 130, Color{220, 220, 180, 110});
+    c.Circle(700, Drop + 120, 62, MoonColor);
+    c.Circle(680, Drop + 100, 12, Color{210, 206, 172});
+    c.Circle(722, Drop + 138, 9, Color{210, 206, 172});
+    c.Circle(712, Drop + 96, 6, Color{210, 206, 172});
     // Far ridge, then the two slopes of the hollow.
-    c.Polygon({{0, 300}, {140, 240}, {300, 290}, {460, 250}, {640, 300}, {800, 230}, {960, 280}, {960, 470}, {0, 470}},
+    c.Polygon(Lowered({{0, 300}, {140, 240}, {300, 290}, {460, 250}, {640, 300}, {800, 230}, {960, 280}, {960, 470},
+                       {0, 470}}),
               Color{30, 30, 62});
-    c.Polygon({{0, 250}, {120, 282}, {260, 360}, {400, 410}, {560, 410}, {700, 352}, {840, 282}, {960, 240}, {960, 470},
-               {0, 470}},
+    c.Polygon(Lowered({{0, 250}, {120, 282}, {260, 360}, {400, 410}, {560, 410}, {700, 352}, {840, 282}, {960, 240},
+                       {960, 470}, {0, 470}}),
               Color{16, 18, 34});
     // The pool in the hollow's floor catches the moon.
-    c.Ellipse(480, 428, 120, 16, Color{50, 60, 112});
-    c.Ellipse(520, 428, 24, 5, MoonColor.WithAlpha(150));
-    for (const auto& [x, y, h] : {std::array<double, 3>{90, 290, 90}, {170, 318, 110}, {230, 350, 70}, {770, 318, 100},
-                                  {850, 288, 120}, {910, 262, 80}}) {
-        PineTree(c, x, y, h, Color{8, 10, 20});
+    c.Ellipse(480, Drop + 428, 120, 16, Color{50, 60, 112});
+    c.Ellipse(520, Drop + 428, 24, 5, MoonColor.WithAlpha(150));
+    // Pines on both slopes, the outer ones inside the columns that stay in view.
+    for (const auto& [x, y, h] : {std::array<double, 3>{110, 295, 90}, {180, 321, 110}, {240, 353, 70}, {760, 322, 100},
+                                  {830, 295, 120}, {890, 272, 80}}) {
+        PineTree(c, x, Drop + y, h, Color{8, 10, 20});
     }
-    Caption(c, "1/4 - A HOLLOW UNDER THE MOON");
+    Caption(c, CaptionTop, CaptionTextTop, 488, "1/4 - A HOLLOW UNDER THE MOON");
     return c;
 }
 
@@ -196,11 +222,12 @@ Canvas OpeningArt::Opening2()
 {
     Canvas c(PanelWidth, PanelHeight);
     c.VerticalGradient(0, 0, PanelWidth, CaptionTop, Color{20, 14, 30}, Color{48, 30, 40}, 12);
-    c.Rect(0, 390, PanelWidth, CaptionTop - 390, Color{32, 24, 30});
+    c.Rect(0, Drop + 390, PanelWidth, CaptionTop - Drop - 390, Color{32, 24, 30});
     // The forge: a glowing hexagon on a stone base.
-    const double fx = 640, fy = 240;
+    const double fx = 620, fy = Drop + 240;
     c.Glow(fx, fy, 260, Color{255, 150, 60, 140}, 10);
-    c.Polygon({{fx - 110, 392}, {fx + 110, 392}, {fx + 80, 336}, {fx - 80, 336}}, Color{74, 62, 62});
+    c.Polygon({{fx - 110, Drop + 392}, {fx + 110, Drop + 392}, {fx + 80, Drop + 336}, {fx - 80, Drop + 336}},
+              Color{74, 62, 62});
     c.Rect(static_cast<int>(fx) - 20, static_cast<int>(fy) + 90, 40, 14, Color{74, 62, 62});
     c.Hexagon(fx, fy, 104, Color{120, 60, 30});
     c.Hexagon(fx, fy, 94, Color{255, 170, 60});
@@ -213,10 +240,10 @@ Canvas OpeningArt::Opening2()
         c.Sparkle(x, y, 3 + random.Next(6), Color{255, 200, 90, static_cast<std::uint8_t>(140 + random.Next(116))});
     }
     // The young mage, lit from the right, reaching toward it.
-    Mage(c, 280, 392, false);
-    c.Glow(280, 300, 120, Color{255, 150, 60, 40}, 4);
-    c.TextCentered(240, 90, "!", 8, Color{255, 230, 120});
-    Caption(c, "2/4 - A YOUNG MAGE FINDS THE HEX FORGE");
+    Mage(c, 280, Drop + 392, false);
+    c.Glow(280, Drop + 300, 120, Color{255, 150, 60, 40}, 4);
+    c.TextCentered(240, Drop + 90, "!", 8, Color{255, 230, 120});
+    Caption(c, CaptionTop, CaptionTextTop, 460, "2/4 - A MAGE FINDS THE HEX FORGE");
     return c;
 }
 
@@ -224,53 +251,54 @@ Canvas OpeningArt::Opening3()
 {
     Canvas c(PanelWidth, PanelHeight);
     c.VerticalGradient(0, 0, PanelWidth, CaptionTop, Color{46, 10, 22}, Color{14, 4, 14}, 12);
-    c.Rect(0, 404, PanelWidth, CaptionTop - 404, Color{26, 10, 24});
+    c.Rect(0, Drop + 404, PanelWidth, CaptionTop - Drop - 404, Color{26, 10, 24});
     // A rift in the hollow, and what comes out of it.
-    c.Glow(480, 280, 230, Color{150, 50, 190, 150}, 10);
-    c.Ellipse(480, 280, 150, 105, Color{90, 30, 120});
-    c.Ellipse(480, 280, 128, 86, Color{18, 0, 26});
-    Skull(c, 480, 262, 46);
-    Skull(c, 160, 300, 34);
-    Skull(c, 820, 290, 30);
-    Eye(c, 300, 130, 34);
-    Eye(c, 680, 110, 40);
-    Eye(c, 860, 170, 24);
-    Dog(c, 220, 440, 1);
-    Dog(c, 740, 444, -1);
-    Caption(c, "3/4 - DOGS, EYES AND SKULLS EMERGE");
+    c.Glow(480, Drop + 280, 230, Color{150, 50, 190, 150}, 10);
+    c.Ellipse(480, Drop + 280, 150, 105, Color{90, 30, 120});
+    c.Ellipse(480, Drop + 280, 128, 86, Color{18, 0, 26});
+    Skull(c, 480, Drop + 262, 46);
+    Skull(c, 170, Drop + 300, 34);
+    Skull(c, 810, Drop + 290, 30);
+    Eye(c, 300, Drop + 130, 34);
+    Eye(c, 660, Drop + 110, 40);
+    Eye(c, 830, Drop + 170, 24);
+    Dog(c, 230, Drop + 440, 1);
+    Dog(c, 730, Drop + 444, -1);
+    Caption(c, CaptionTop, CaptionTextTop, 480, "3/4 - DOGS, EYES AND SKULLS RISE");
     return c;
 }
 
 Canvas OpeningArt::Opening4()
 {
-    Canvas c(PanelWidth, PanelHeight);
-    c.VerticalGradient(0, 0, PanelWidth, CaptionTop, Color{10, 12, 40}, Color{30, 20, 62}, 12);
-    c.Rect(0, 412, PanelWidth, CaptionTop - 412, Color{20, 18, 40});
+    Canvas c(PanelWidth, LastHeight);
+    c.VerticalGradient(0, 0, PanelWidth, LastCaptionTop, Color{10, 12, 40}, Color{30, 20, 62}, 12);
+    const double mx = 480, ground = 446;
+    c.Rect(0, static_cast<int>(ground) - 2, PanelWidth, LastCaptionTop - static_cast<int>(ground) + 2, Color{20, 18, 40});
     // The mage raises the four spells, each linked to the hands by a beam.
     struct Spell {
         double x, y;
         Color color;
         void (*draw)(Canvas&, double, double);
         std::string_view name;
+        int labelBelow;
     };
     const Spell spells[] = {
-        {160, 200, Color{255, 250, 200, 90}, LightOrb, "LIGHT"},
-        {370, 110, Color{255, 120, 40, 90}, FireOrb, "FIRE"},
-        {590, 110, Color{255, 240, 80, 90}, LightningOrb, "LIGHTNING"},
-        {800, 200, Color{60, 140, 255, 90}, WaterOrb, "WATER"},
+        {225, 300, Color{255, 250, 200, 90}, LightOrb, "LIGHT", 82},
+        {365, 178, Color{255, 120, 40, 90}, FireOrb, "FIRE", 70},
+        {595, 178, Color{255, 240, 80, 90}, LightningOrb, "LIGHTNING", 70},
+        {735, 300, Color{60, 140, 255, 90}, WaterOrb, "WATER", 82},
     };
-    const double mx = 480, ground = 414;
     for (const Spell& spell : spells) {
         const double hand = spell.x < mx ? mx - 57 : mx + 57;
         c.Line({hand, ground - 174}, {spell.x, spell.y}, 4, spell.color);
     }
     for (const Spell& spell : spells) {
         spell.draw(c, spell.x, spell.y);
-        c.TextShadowed(static_cast<int>(spell.x), static_cast<int>(spell.y) + 82, spell.name, 3, Color{240, 235, 220},
+        c.TextShadowed(static_cast<int>(spell.x), static_cast<int>(spell.y) + spell.labelBelow, spell.name, 3, Color{240, 235, 220},
                        Color{0, 0, 0});
     }
     Mage(c, mx, ground, true);
-    Caption(c, "4/4 - THE MAGE RAISES FOUR SPELLS");
+    Caption(c, LastCaptionTop, LastCaptionTop + 14, 480, "4/4 - THE FOUR SPELLS RISE");
     // The game draws this panel with a negative y scale, so store it upside down.
     c.FlipVertical();
     return c;

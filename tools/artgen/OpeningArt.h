@@ -2,7 +2,8 @@
 
 #include "Canvas.h"
 
-// The four panels of the opening slideshow, 960x540 each, with a caption.
+// The four panels of the opening slideshow, each with a caption: three
+// 960x648 panels that slide and a 960x640 one that zooms.
 namespace OpeningArt {
 
 // A hollow under the moon.

@@ -60,13 +60,15 @@ Canvas UiArt::TarnLogo()
 
 Canvas UiArt::AudioLogo()
 {
+    // The splash draws this 810 x 753 units tall in a 720-unit view: the
+    // rows 11 to 491 show, so the frame stays well inside them.
     Canvas c(540, 502);
-    c.RoundedRect(10, 10, 520, 482, 44, Teal);
-    c.RoundedRect(17, 17, 506, 468, 38, Color{28, 24, 48});
-    c.TextCentered(270, 44, "SOUND BY", 6, Color{170, 180, 210});
+    c.RoundedRect(10, 24, 520, 454, 44, Teal);
+    c.RoundedRect(17, 31, 506, 440, 38, Color{28, 24, 48});
+    c.TextCentered(270, 58, "SOUND BY", 6, Color{170, 180, 210});
 
     // A speaker sending out three waves.
-    const double sx = 160, sy = 220;
+    const double sx = 160, sy = 222;
     c.Rect(static_cast<int>(sx), static_cast<int>(sy) - 34, 40, 68, Teal);
     c.Polygon({{sx + 40, sy - 34}, {sx + 96, sy - 82}, {sx + 96, sy + 82}, {sx + 40, sy + 34}}, Teal);
     for (int i = 0; i < 3; ++i) {
@@ -74,8 +76,8 @@ Canvas UiArt::AudioLogo()
         c.Ring(sx + 96, sy, r, r + 14, i == 1 ? Moonlight : Teal, -50.0, 50.0);
     }
 
-    c.TextShadowed(270, 336, "TIDEBELL", 9, Moonlight, Color{10, 8, 20});
-    c.TextCentered(270, 424, "AUDIO ENGINE", 4, Teal);
+    c.TextShadowed(270, 330, "TIDEBELL", 9, Moonlight, Color{10, 8, 20});
+    c.TextCentered(270, 414, "AUDIO ENGINE", 4, Teal);
     return c;
 }
 
