@@ -3,15 +3,15 @@
 #include <fstream>
 #include <iterator>
 
+#include "FileReadRecorder.h"
+
 JsonFile JsonFile::Read(const std::string& path)
 {
-    JsonFile file;
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return file;
-    }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Parse(bytes);
+    JsonFile file =
+        in ? Parse(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())) : JsonFile{};
+    HEXFORGE_RECORD_FILE_READ(path, file.opened, file.parsed);
+    return file;
 }
 
 JsonFile JsonFile::Parse(const std::string& bytes)

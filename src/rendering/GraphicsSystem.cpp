@@ -14,6 +14,7 @@
 
 #include "DrawOrder.h"
 #include "Engine.h"
+#include "FileReadRecorder.h"
 #include "GLErrorReport.h"
 #include "GameObject.h"
 #include "GameObjectManager.h"
@@ -44,9 +45,12 @@ using ShaderUniforms::UploadVec2;
 GraphicsSystem* instance = nullptr;
 // Set once the first system has shut down; later instances stay closed.
 bool shutDown = false;
+#ifdef HEXFORGE_TEST_SEAMS
+// What tests have injected through the test seams.
 GraphicsSystem::StartupFaults injectedFaults;
 std::optional<int> injectedFramebufferWidth;
 std::optional<int> injectedFramebufferHeight;
+#endif
 
 constexpr float kClearRed = 0.1f;
 constexpr float kClearGreen = 0.1f;
@@ -162,6 +166,25 @@ GLuint CompileStage(GLenum stage, const std::string& text)
     }
     return shader;
 }
+
+bool LoadGLEntryPoints()
+{
+#ifdef HEXFORGE_TEST_SEAMS
+    if (injectedFaults.noGLEntryPoints) {
+        return false;
+    }
+#endif
+    return gladLoadGL(glfwGetProcAddress) != 0;
+}
+
+// Reads and compiles one stage's file; 0 when it is missing or does not compile.
+GLuint CompileStageFile(GLenum stage, const std::string& path)
+{
+    const std::string text = ReadTextFile(path);
+    const GLuint shader = CompileStage(stage, text);
+    HEXFORGE_RECORD_FILE_READ(path, !text.empty(), shader != 0);
+    return shader;
+}
 }  // namespace
 
 GraphicsSystem* GraphicsSystem::GetInstance()
@@ -180,6 +203,7 @@ GraphicsSystem* GraphicsSystem::GetInstance()
     return instance;
 }
 
+#ifdef HEXFORGE_TEST_SEAMS
 void GraphicsSystem::InjectStartupFaults(const StartupFaults& faults)
 {
     injectedFaults = faults;
@@ -195,11 +219,27 @@ void GraphicsSystem::InjectFramebufferHeight(std::optional<int> height)
     injectedFramebufferHeight = height;
 }
 
+void GraphicsSystem::InitWithoutWindow()
+{
+    engine = Engine::GetInstance();
+    input = engine->GetSystem<Input>(SystemType::Input);
+    if (closed) {
+        return;
+    }
+    camera = std::make_unique<Camera>();
+    camera->width = kViewWidth;
+    camera->height = kViewHeight;
+    MakeLayers();
+}
+#endif
+
 int GraphicsSystem::FramebufferWidth() const
 {
+#ifdef HEXFORGE_TEST_SEAMS
     if (injectedFramebufferWidth) {
         return *injectedFramebufferWidth;
     }
+#endif
     if (!window) {
         return 0;
     }
@@ -211,9 +251,11 @@ int GraphicsSystem::FramebufferWidth() const
 
 int GraphicsSystem::FramebufferHeight() const
 {
+#ifdef HEXFORGE_TEST_SEAMS
     if (injectedFramebufferHeight) {
         return *injectedFramebufferHeight;
     }
+#endif
     if (!window) {
         return 0;
     }
@@ -230,7 +272,12 @@ void GraphicsSystem::ReadFramebufferSize() const
 
 GLFWmonitor* GraphicsSystem::PrimaryMonitor()
 {
-    return injectedFaults.noPrimaryMonitor ? nullptr : glfwGetPrimaryMonitor();
+#ifdef HEXFORGE_TEST_SEAMS
+    if (injectedFaults.noPrimaryMonitor) {
+        return nullptr;
+    }
+#endif
+    return glfwGetPrimaryMonitor();
 }
 
 bool GraphicsSystem::HasGLContext()
@@ -262,19 +309,6 @@ void GraphicsSystem::MakeLayers()
     }
 }
 
-void GraphicsSystem::InitWithoutWindow()
-{
-    engine = Engine::GetInstance();
-    input = engine->GetSystem<Input>(SystemType::Input);
-    if (closed) {
-        return;
-    }
-    camera = std::make_unique<Camera>();
-    camera->width = kViewWidth;
-    camera->height = kViewHeight;
-    MakeLayers();
-}
-
 void GraphicsSystem::Init()
 {
     engine = Engine::GetInstance();
@@ -300,7 +334,7 @@ void GraphicsSystem::Init()
     glfwMakeContextCurrent(window);
     glfwSwapInterval(1);
 
-    if (injectedFaults.noGLEntryPoints || gladLoadGL(glfwGetProcAddress) == 0) {
+    if (!LoadGLEntryPoints()) {
         PlatformInput::Get().DetachWindow();
         glfwDestroyWindow(window);
         glfwTerminate();
@@ -423,14 +457,11 @@ unsigned int GraphicsSystem::LoadShaderProgram(const std::string& fragmentFile)
     if (!glLoaded) {
         return 0;
     }
-    const std::string vertexText = ReadTextFile("VertexShader.txt");
-    const std::string fragmentText = ReadTextFile(fragmentFile);
-
-    const GLuint vertexShader = CompileStage(GL_VERTEX_SHADER, vertexText);
+    const GLuint vertexShader = CompileStageFile(GL_VERTEX_SHADER, "VertexShader.txt");
     if (vertexShader == 0) {
         return 0;
     }
-    const GLuint fragmentShader = CompileStage(GL_FRAGMENT_SHADER, fragmentText);
+    const GLuint fragmentShader = CompileStageFile(GL_FRAGMENT_SHADER, fragmentFile);
     if (fragmentShader == 0) {
         return 0;
     }

@@ -41,6 +41,9 @@ public:
     // True while a window with loaded GL entry points exists.
     static bool HasGLContext();
 
+    // Test seams, defined only in the test build of the core
+    // (HEXFORGE_TEST_SEAMS); a call from the game does not link.
+    //
     // Start-up faults that tests cannot make happen on a real display.
     struct StartupFaults {
         bool noGLEntryPoints = false;
@@ -52,6 +55,9 @@ public:
     static void InjectFramebufferWidth(std::optional<int> width);
     // The same for the height.
     static void InjectFramebufferHeight(std::optional<int> height);
+    // The windowless start of logic tests: camera and render layers, no GL;
+    // textures are then not loaded.
+    void InitWithoutWindow();
 
     ~GraphicsSystem() override;
 
@@ -61,9 +67,6 @@ public:
     // Destroys the cursor, the quad and the system itself.
     void Shutdown() override;
 
-    // The windowless start of logic tests: camera and render layers, no GL;
-    // textures are then not loaded.
-    void InitWithoutWindow();
     enum class CursorMode { Normal, Hidden };
     // Normal in menus and on the end screen, hidden during play. The mode is
     // recorded even without a window, so that logic tests can read it back;

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <vector>
 
+#include "FileReadRecorder.h"
+
 namespace {
 // No buffer of a kMaxSide square needs more: 16-bit RGBA plus one filter byte
 // a row. Compressed data that inflates past it is refused instead of growing
@@ -70,19 +72,33 @@ std::optional<Image> DecodePng(const unsigned char* data, std::size_t size, int 
     return image;
 }
 
-std::optional<Image> ReadPng(const std::string& path, int maxSide)
+namespace {
+
+std::optional<Image> ReadOpenedPng(std::ifstream& in, std::uintmax_t bytes, int maxSide)
 {
-    std::error_code error;
-    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
-    if (error || bytes == 0 || bytes > kMaxFileBytes) {
+    if (bytes == 0 || bytes > kMaxFileBytes) {
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
     std::vector<unsigned char> data(static_cast<std::size_t>(bytes));
     if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) {
         return std::nullopt;
     }
     return DecodePng(data.data(), data.size(), maxSide);
+}
+
+}  // namespace
+
+std::optional<Image> ReadPng(const std::string& path, int maxSide)
+{
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    std::ifstream in;
+    if (!error) {
+        in.open(path, std::ios::binary);
+    }
+    std::optional<Image> image = in.is_open() ? ReadOpenedPng(in, bytes, maxSide) : std::nullopt;
+    HEXFORGE_RECORD_FILE_READ(path, in.is_open(), image.has_value());
+    return image;
 }
 
 }  // namespace ImageFile

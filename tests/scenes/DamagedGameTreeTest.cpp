@@ -3,12 +3,14 @@
 // each damaged file only loses what it held.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "DamagedGameTree.h"
 #include "Engine.h"
 #include "EngineTestEnvironment.h"
+#include "FileReadRecording.h"
 #include "SceneManager.h"
 
 namespace {
@@ -25,6 +27,7 @@ TEST(DamagedGameTree, ReachesTheMenuWithDamagedCursorLogosSoundsAndTilemaps)
     std::vector<int> entered;
 
     testing::internal::CaptureStdout();
+    FileReadRecording recording;
     Engine* engine = Engine::GetInstance();
     engine->Init();
     auto* manager = engine->GetSystem<SceneManager>(SystemType::SceneManager);
@@ -44,7 +47,15 @@ TEST(DamagedGameTree, ReachesTheMenuWithDamagedCursorLogosSoundsAndTilemaps)
     engine->RunLoop(options);
     engine->Shutdown();
     const std::string output = testing::internal::GetCapturedStdout();
+    const std::vector<FileRead> reads = recording.Stop();
 
     EXPECT_EQ(entered, (std::vector<int>{0, 12, 13, 2}));
     EXPECT_EQ(output.find("Error: "), std::string::npos) << output;
+    // The file-read record names exactly the damaged files that were asked
+    // for (the tilemaps are valid JSON; only what they say is wrong).
+    std::vector<std::string> failed = FailedReads(reads);
+    std::sort(failed.begin(), failed.end());
+    EXPECT_EQ(failed, (std::vector<std::string>{"unreadable ./ui/AudioLogo.png", "unreadable ./ui/TarnLogo.png",
+                                                "unreadable TC_Cursor_032_MagicWand.png", "unreadable hover.wav",
+                                                "unreadable music_menu.wav", "unreadable press.wav"}));
 }

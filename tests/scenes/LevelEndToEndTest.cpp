@@ -22,6 +22,7 @@
 #include "EnemyWaves.h"
 #include "Engine.h"
 #include "EngineTestEnvironment.h"
+#include "FileReadRecording.h"
 #include "FramePixels.h"
 #include "GameObject.h"
 #include "GameObjectManager.h"
@@ -124,6 +125,7 @@ struct LevelRecord {
     std::map<std::string, Vec4> hudAt;  // clip-unit positions of the HUD objects
     std::string output;
     std::vector<std::string> calls;
+    std::vector<FileRead> files;
     std::vector<std::string> problems;
 };
 
@@ -309,6 +311,7 @@ LevelRecord RunLevel(const RunOptions& options)
     RecordedGame::Result result = game.Finish();
     record.output = std::move(result.output);
     record.calls = std::move(result.calls);
+    record.files = std::move(result.files);
     return record;
 }
 
@@ -445,6 +448,12 @@ TEST_F(LevelEndToEnd, WavesAreasAndTheBannerLeadToTheShop)
     EXPECT_EQ(run.moonFrames.front(), 0);
     EXPECT_TRUE(std::is_sorted(run.moonFrames.begin(), run.moonFrames.end()));
     EXPECT_FALSE(run.moonExpiredSeen);
+
+    // Every file the level and the shop asked for is there and reads well.
+    EXPECT_EQ(FailedReads(run.files), std::vector<std::string>{});
+    for (const char* file : {"../data/Scene_Level1.json", "../data/Scene_Shop.json", "../data/player.json"}) {
+        EXPECT_TRUE(AnyReadEndsWith(run.files, file)) << file << " was not read";
+    }
 }
 
 TEST_F(LevelEndToEnd, ALevelFrameShowsGroundMageHudAndMoon)

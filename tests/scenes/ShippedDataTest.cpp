@@ -404,6 +404,327 @@ TEST(ShippedData, ExactCaseCheckTellsCaseApart)
     EXPECT_FALSE(ExistsWithExactCase(kAssets, "../data/nothing.json"));
 }
 
+// ---- Every object file, key by key -----------------------------------------
+
+namespace {
+
+enum class Kind {
+    Block,        // a JSON object
+    Number,       // integer or real
+    Integer,      // a JSON integer: the reader takes nothing else
+    Count,        // a JSON integer of at least 1: a division or a remainder takes it
+    Bool,         // true or false: anything else reads as false
+    String,
+    LayerName,    // a name of the layer table: any other gives BACKGROUND, silently
+    IntegerRows,  // an array of arrays of JSON integers
+};
+
+// Every key an object file may hold, spelt as its reader spells it ("#" is a
+// layer number of the emitter), and what its value must be. A key not here
+// is ignored by every reader, so a misspelt one loses its value silently.
+const std::map<std::string, Kind> kObjectKeys = {
+    {"Tag", Kind::LayerName},
+    {"Active", Kind::Bool},
+    {"Transform", Kind::Block},
+    {"Transform/x", Kind::Number},
+    {"Transform/y", Kind::Number},
+    {"Transform/rotation", Kind::Number},
+    {"Transform/scale-x", Kind::Number},
+    {"Transform/scale-y", Kind::Number},
+    {"Transform/PivotX", Kind::Number},
+    {"Transform/PivotY", Kind::Number},
+    {"Physics", Kind::Block},
+    {"Physics/x", Kind::Number},
+    {"Physics/y", Kind::Number},
+    {"Physics/rotation", Kind::Number},
+    {"Sprite", Kind::Block},
+    {"Sprite/SpriteSource", Kind::Block},
+    {"Sprite/SpriteSource/FileName", Kind::String},
+    {"Sprite/SpriteSource/MaxRow", Kind::Count},
+    {"Sprite/SpriteSource/MaxCol", Kind::Count},
+    {"Sprite/Text", Kind::String},
+    {"Sprite/Alpha", Kind::Number},
+    {"Sprite/FrameIndex", Kind::Number},
+    {"Sprite/Animation", Kind::Block},
+    {"Sprite/Animation/FrameIndex", Kind::Integer},
+    {"Sprite/Animation/FrameStart", Kind::Integer},
+    {"Sprite/Animation/FrameEnd", Kind::Integer},
+    {"Sprite/Animation/FrameCount", Kind::Integer},
+    {"Sprite/Animation/FrameDelay", Kind::Number},
+    {"Sprite/Animation/FrameDuration", Kind::Number},
+    {"Sprite/Animation/IsRunning", Kind::Bool},
+    {"Sprite/Animation/IsLooping", Kind::Bool},
+    {"Collider", Kind::Block},
+    {"Collider/Type", Kind::String},
+    {"Collider/OffsetX", Kind::Number},
+    {"Collider/OffsetY", Kind::Number},
+    {"Collider/RadiusOveride", Kind::Number},
+    {"Tilemap", Kind::Block},
+    {"Tilemap/SpriteSource", Kind::Block},
+    {"Tilemap/SpriteSource/FileName", Kind::String},
+    {"Tilemap/SpriteSource/MaxRow", Kind::Count},
+    {"Tilemap/SpriteSource/MaxCol", Kind::Count},
+    {"Tilemap/Width", Kind::Integer},
+    {"Tilemap/Height", Kind::Integer},
+    {"Tilemap/Data", Kind::IntegerRows},
+    {"Behavior", Kind::Block},
+    {"Behavior/Type", Kind::String},
+    {"Behavior/FunctionToCall", Kind::String},
+    {"Behavior/ISystemNeeded", Kind::Integer},
+    {"Behavior/Val2Pass", Kind::Integer},
+    {"Behavior/Margin", Kind::Integer},
+    {"Behavior/Element", Kind::Integer},
+    {"ParticleEmitter", Kind::Block},
+    {"ParticleEmitter/LayerCount", Kind::Integer},
+    {"ParticleEmitter/#", Kind::Block},
+    {"ParticleEmitter/#/Image", Kind::String},
+    {"ParticleEmitter/#/IsActive", Kind::Bool},
+    {"ParticleEmitter/#/LocAtParent", Kind::Bool},
+    {"ParticleEmitter/#/LocX", Kind::Integer},
+    {"ParticleEmitter/#/LocY", Kind::Integer},
+    {"ParticleEmitter/#/ParticleLimit", Kind::Integer},
+    {"ParticleEmitter/#/ParticleRate", Kind::Integer},
+    {"ParticleEmitter/#/ParticleRateCounter", Kind::Integer},
+    {"ParticleEmitter/#/ParticlesPerUpdate", Kind::Integer},
+    {"ParticleEmitter/#/Power", Kind::Integer},
+    {"ParticleEmitter/#/Lifetime", Kind::Integer},
+    {"ParticleEmitter/#/Speed", Kind::Integer},
+    {"ParticleEmitter/#/Slope", Kind::Integer},
+    {"ParticleEmitter/#/Alpha", Kind::Integer},
+    {"ParticleEmitter/#/AlphaDec", Kind::Integer},
+    {"ParticleEmitter/#/Offset", Kind::Integer},
+    {"ParticleEmitter/#/Size", Kind::Integer},
+    {"ParticleEmitter/#/SizeDec", Kind::Integer},
+    {"ParticleEmitter/#/Rotation", Kind::Integer},
+    {"ParticleEmitter/#/FullRand", Kind::Integer},  // jitter of rand() mod N, where 0 and 1 mean none
+    // R(N) takes the remainder by every random range and the spawn radius.
+    {"ParticleEmitter/#/LifetimeRand", Kind::Count},
+    {"ParticleEmitter/#/SpeedRand", Kind::Count},
+    {"ParticleEmitter/#/SlopeRand", Kind::Count},
+    {"ParticleEmitter/#/AlphaRand", Kind::Count},
+    {"ParticleEmitter/#/OffsetRand", Kind::Count},
+    {"ParticleEmitter/#/SizeRand", Kind::Count},
+    {"ParticleEmitter/#/RotationRand", Kind::Count},
+    {"ParticleEmitter/#/SpawnRadius", Kind::Count},
+};
+
+bool IsLayerNumber(const std::string& name)
+{
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsOfKind(const JsonValue& value, Kind kind)
+{
+    switch (kind) {
+    case Kind::Block:
+        return value.IsObject();
+    case Kind::Number:
+        return JsonRead::IsNumber(&value);
+    case Kind::Integer:
+        return JsonRead::IsInteger(&value);
+    case Kind::Count:
+        return JsonRead::IsInteger(&value) && JsonRead::ToInteger(&value) >= 1;
+    case Kind::Bool:
+        return value.IsBool();
+    case Kind::String:
+        return value.IsString();
+    case Kind::LayerName: {
+        const std::string name = JsonRead::ToString(&value);
+        return value.IsString() && (name == "BACKGROUND" || ObjectLayer::FromName(name) != ObjectLayer::Background);
+    }
+    case Kind::IntegerRows: {
+        const std::vector<const JsonValue*> rows = JsonRead::Elements(&value);
+        return value.IsArray() && std::all_of(rows.begin(), rows.end(), [](const JsonValue* row) {
+                   const std::vector<const JsonValue*> cells = JsonRead::Elements(row);
+                   return row->IsArray() && std::all_of(cells.begin(), cells.end(), JsonRead::IsInteger);
+               });
+    }
+    }
+    return false;
+}
+
+// One line per key of `block` that no reader takes or that holds the wrong
+// kind of value, its inner blocks included. `where` is the block's path in
+// the file ("" for the root) and `row` the same with "#" for layer numbers.
+void CheckKeys(const JsonValue& block, const std::string& row, const std::string& where,
+               std::vector<std::string>& problems)
+{
+    for (auto it = block.MemberBegin(); it != block.MemberEnd(); ++it) {
+        const std::string name = it->name.GetString();
+        const std::string at = where.empty() ? name : where + "/" + name;
+        const std::string key =
+            (row.empty() ? "" : row + "/") + (row == "ParticleEmitter" && IsLayerNumber(name) ? "#" : name);
+        const auto rule = kObjectKeys.find(key);
+        if (rule == kObjectKeys.end()) {
+            problems.push_back("no reader takes " + at);
+        } else if (!IsOfKind(it->value, rule->second)) {
+            problems.push_back(at + " holds the wrong kind of value");
+        } else if (rule->second == Kind::Block) {
+            CheckKeys(it->value, key, at, problems);
+        }
+    }
+}
+
+// The files that list names instead of describing an object: the scene
+// list, the preload list, its groups and the scene files.
+std::set<fs::path> ListFiles()
+{
+    std::set<fs::path> lists = {kData / "scenemanager.json", kData / "PreLoader.json"};
+    for (const std::string& name : SceneFiles()) {
+        lists.insert(kData / (name + ".json"));
+    }
+    for (const std::string& group : PreloadGroups()) {
+        lists.insert(kData / (group + ".json"));
+    }
+    return lists;
+}
+
+// Design files live under design/; the spawners' object files share the
+// folder, under design/Objects.
+bool IsDesignFile(const fs::path& path)
+{
+    const fs::path relative = path.lexically_normal().lexically_relative(kData);
+    const auto first = relative.begin();
+    return first != relative.end() && *first == "design" && std::next(first) != relative.end() &&
+           *std::next(first) != "Objects";
+}
+
+// Every object file under game/data: whatever is neither a list nor a design file.
+std::vector<fs::path> ObjectFiles()
+{
+    const std::set<fs::path> lists = ListFiles();
+    std::vector<fs::path> objects;
+    for (const fs::path& path : DataJsonFiles()) {
+        if (!lists.count(path) && !IsDesignFile(path)) {
+            objects.push_back(path);
+        }
+    }
+    return objects;
+}
+
+}  // namespace
+
+TEST(ShippedData, EveryObjectFileHoldsOnlyKeysItsReadersTakeInTheKindsTheyTake)
+{
+    const std::vector<fs::path> objects = ObjectFiles();
+    ASSERT_GT(objects.size(), 50u);
+    for (const fs::path& path : objects) {
+        const JsonFile file = JsonFile::Read(path.string());
+        ASSERT_TRUE(file.document.IsObject()) << path;
+        std::vector<std::string> problems;
+        CheckKeys(file.document, "", "", problems);
+        EXPECT_EQ(problems, std::vector<std::string>{}) << path;
+        // Without all three the sprite gets no sheet and draws untextured.
+        if (const JsonValue* source = SheetOf(file)) {
+            for (const char* key : {"FileName", "MaxRow", "MaxCol"}) {
+                EXPECT_TRUE(JsonRead::Has(source, key)) << path << " has a sheet without " << key;
+            }
+        }
+    }
+}
+
+TEST(ShippedData, KeyChecksTellWrongKeysAndKindsApart)
+{
+    struct Case {
+        const char* json;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {R"({"Tag": "ENEMY", "Active": false, "Sprite": {"SpriteSource": {"MaxRow": 1, "MaxCol": 3}}})", {}},
+        {R"({"ParticleEmitter": {"LayerCount": 1, "0": {"SpawnRadius": 1, "Image": "a.png"}}})", {}},
+        {R"({"Tag": "Enemy"})", {"Tag holds the wrong kind of value"}},
+        {R"({"Tag": ""})", {"Tag holds the wrong kind of value"}},
+        {R"({"Active": 1})", {"Active holds the wrong kind of value"}},
+        {R"({"transform": {}})", {"no reader takes transform"}},
+        {R"({"Transform": {"scale-X": 2}})", {"no reader takes Transform/scale-X"}},
+        {R"({"Sprite": {"SpriteSource": {"MaxCol": 0}}})",
+         {"Sprite/SpriteSource/MaxCol holds the wrong kind of value"}},
+        {R"({"Sprite": {"SpriteSource": {"MaxRow": 2.5}}})",
+         {"Sprite/SpriteSource/MaxRow holds the wrong kind of value"}},
+        {R"({"ParticleEmitter": {"0": {"SizeRand": 0}}})",
+         {"ParticleEmitter/0/SizeRand holds the wrong kind of value"}},
+        {R"({"Tilemap": {"Data": [[0, 1.5]]}})", {"Tilemap/Data holds the wrong kind of value"}},
+    };
+    for (const Case& c : cases) {
+        rapidjson::Document document;
+        document.Parse(c.json);
+        std::vector<std::string> problems;
+        CheckKeys(document, "", "", problems);
+        EXPECT_EQ(problems, c.problems) << c.json;
+    }
+}
+
+TEST(ShippedData, ScenesAndPreloadGroupsListOnlyObjectFiles)
+{
+    // A list or a design file named as an object would make an object of keys
+    // no reader takes.
+    const std::set<fs::path> lists = ListFiles();
+    std::vector<std::string> namers = SceneFiles();
+    for (const std::string& group : PreloadGroups()) {
+        namers.push_back(group);
+    }
+    for (const std::string& namer : namers) {
+        for (const std::string& name : MemberNamesOf(namer)) {
+            const fs::path path = (kData / (name + ".json")).lexically_normal();
+            EXPECT_FALSE(lists.count(path)) << namer << " lists the list " << name;
+            EXPECT_FALSE(IsDesignFile(path)) << namer << " lists the design file " << name;
+        }
+    }
+}
+
+TEST(ShippedData, EverySpriteStartsOnACellOfItsSheet)
+{
+    // A frame of C x R or more lies outside the image and shows its mirrored edge.
+    int sheets = 0;
+    for (const fs::path& path : ObjectFiles()) {
+        const JsonFile file = JsonFile::Read(path.string());
+        if (!JsonRead::IsString(JsonRead::Find(SheetOf(file), "FileName"))) {
+            continue;
+        }
+        ++sheets;
+        const int frame = JsonRead::TruncatedInt(JsonRead::FindObject(&file.document, "Sprite"), "FrameIndex");
+        EXPECT_LE(0, frame) << path;
+        EXPECT_LT(frame, SheetCells(file)) << path;
+    }
+    EXPECT_GT(sheets, 50);
+}
+
+TEST(ShippedData, EveryEmitterHoldsEachLayerItCountsAndEveryPathLeavesItsOrigin)
+{
+    int emitters = 0;
+    for (const fs::path& path : ObjectFiles()) {
+        const JsonFile file = JsonFile::Read(path.string());
+        const JsonValue* block = JsonRead::FindObject(&file.document, "ParticleEmitter");
+        if (!block) {
+            continue;
+        }
+        ++emitters;
+        SCOPED_TRACE(path.filename().string());
+        // Layers are read by number up to the count: a missing one reads as
+        // all zeros, and one past the count is never read.
+        const int count = JsonRead::Integer(block, "LayerCount");
+        std::set<std::string> expected;
+        for (int n = 0; n < count; ++n) {
+            expected.insert(std::to_string(n));
+        }
+        std::set<std::string> layers;
+        for (const std::string& name : JsonRead::MemberNames(block)) {
+            if (name != "LayerCount") {
+                layers.insert(name);
+            }
+        }
+        EXPECT_EQ(layers, expected);
+        // The path starts at (-c / slope) ^ (1 / power) whenever the power is not 0.
+        for (const std::string& name : layers) {
+            const JsonValue* layer = JsonRead::FindObject(block, name.c_str());
+            if (JsonRead::Integer(layer, "Power") != 0) {
+                EXPECT_NE(JsonRead::Integer(layer, "Slope"), 0) << "layer " << name;
+            }
+        }
+    }
+    EXPECT_GE(emitters, 6);
+}
+
 namespace {
 
 // The behaviour factory's rows, exact case.
@@ -593,8 +914,9 @@ TEST(ShippedData, DesignStatsHoldEveryKeyTheCodeReads)
         EXPECT_TRUE(JsonRead::IsNumber(JsonRead::Find(block, key))) << key;
         return JsonRead::Float(block, key);
     };
+    // Both are the bars' maxima, which their widths are divided by.
     EXPECT_GE(number(&player.document, "StartHP"), 1.0f);
-    EXPECT_GE(number(&player.document, "StartShield"), 0.0f);
+    EXPECT_GE(number(&player.document, "StartShield"), 1.0f);
     EXPECT_GT(number(&player.document, "MoveSpeed"), 0.0f);
     EXPECT_GT(number(&player.document, "CastSpeed"), 0.0f);
     EXPECT_GT(number(&player.document, "SpellHoldSpeed"), 0.0f);

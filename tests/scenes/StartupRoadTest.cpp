@@ -12,6 +12,7 @@
 #include "AkCallRecorder.h"
 #include "Engine.h"
 #include "EngineTestEnvironment.h"
+#include "FileReadRecording.h"
 #include "GraphicsSystem.h"
 #include "SceneManager.h"
 #include "StdoutCapture.h"
@@ -55,6 +56,7 @@ TEST(StartupRoad, SplashLoadingOpeningThenTheMainMenu)
     std::int64_t menuFrame = -1;
 
     testing::internal::CaptureStdout();
+    FileReadRecording recording;
     Engine* engine = Engine::GetInstance();
     engine->Init();
     auto* manager = engine->GetSystem<SceneManager>(SystemType::SceneManager);
@@ -76,6 +78,7 @@ TEST(StartupRoad, SplashLoadingOpeningThenTheMainMenu)
     engine->RunLoop(options);
     engine->Shutdown();
     const std::string output = testing::internal::GetCapturedStdout();
+    const std::vector<FileRead> reads = recording.Stop();
 
     RecordProperty("menuFrame", std::to_string(menuFrame));
     EXPECT_EQ(entered, (std::vector<int>{0, 12, 13, 2}));
@@ -83,6 +86,14 @@ TEST(StartupRoad, SplashLoadingOpeningThenTheMainMenu)
     EXPECT_GT(menuFrame, 10 * 60);
     EXPECT_LT(menuFrame, kFrames);
     EXPECT_EQ(output.find("Error: "), std::string::npos) << output;
+
+    // Every file the road asked for is there and reads well, of every kind.
+    EXPECT_EQ(FailedReads(reads), std::vector<std::string>{});
+    for (const char* kind : {"../data/scenemanager.json", "../data/PreLoader.json", "../data/Scene_Menu.json",
+                             ".png", "VertexShader.txt", "PixelShader.txt", "PixelShaderTex.txt", "Init.bnk",
+                             "Main.bnk", ".wav"}) {
+        EXPECT_TRUE(AnyReadEndsWith(reads, kind)) << "nothing read like " << kind;
+    }
 }
 
 struct BrokenSceneList {

@@ -26,7 +26,7 @@ bool RecordedGame::Started() const
 RecordedGame::Result RecordedGame::Finish()
 {
     engine->Shutdown();
-    Result result{capture.Stop(), AkCallRecorder::Calls()};
+    Result result{capture.Stop(), AkCallRecorder::Calls(), files.Stop()};
     AkCallRecorder::Stop();
     PlatformInput::Get().Reset();
     return result;

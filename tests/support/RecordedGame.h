@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "FileReadRecording.h"
 #include "StdoutCapture.h"
 
 class Engine;
@@ -11,8 +12,8 @@ class GraphicsSystem;
 class SceneManager;
 
 // The real engine, started with its standard output captured, the sound
-// engine's calls recorded and the injected input cleared. Finish shuts it
-// down and hands over what was written and called.
+// engine's calls and the files read recorded, and the injected input cleared.
+// Finish shuts it down and hands over what was written, called and read.
 class RecordedGame {
 public:
     RecordedGame();
@@ -25,6 +26,7 @@ public:
     struct Result {
         std::string output;
         std::vector<std::string> calls;
+        std::vector<FileRead> files;
     };
     Result Finish();
 
@@ -35,4 +37,5 @@ public:
 
 private:
     StdoutCapture capture;
+    FileReadRecording files;
 };

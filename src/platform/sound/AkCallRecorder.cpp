@@ -65,3 +65,17 @@ std::string AkCallRecorder::Number(double value)
     std::snprintf(text, sizeof text, "%g", value);
     return text;
 }
+
+std::string AkCallRecorder::Object(AkGameObjectID object)
+{
+    return object == AK_INVALID_GAME_OBJECT ? std::string("global") : std::to_string(object);
+}
+
+std::string AkCallRecorder::List(const AkGameObjectID* ids, AkUInt32 count)
+{
+    std::string text = "{";
+    for (AkUInt32 i = 0; ids != nullptr && i < count; ++i) {
+        text += (i ? ", " : "") + std::to_string(ids[i]);
+    }
+    return text + "}";
+}

@@ -1,5 +1,8 @@
 #include "AkEngineProbe.h"
 
+#include <algorithm>
+#include <mutex>
+
 #include "SoundPlatform.h"
 
 namespace {
@@ -28,3 +31,48 @@ std::optional<AkStateID> AkEngineProbe::State(AkStateGroupID group)
 }
 
 std::size_t AkEngineProbe::QueuedCalls() { return Core() ? Core()->QueuedCommands() : 0; }
+
+// The engine's side of the probe, kept here so that only the test build has it.
+
+std::size_t SoundEngineCore::ActiveVoiceCount() const
+{
+    return static_cast<std::size_t>(
+        std::count_if(voices.begin(), voices.end(), [](const auto& v) { return v->Active(); }));
+}
+
+std::vector<std::string> SoundEngineCore::MusicVoices(AkUInt32 group) const
+{
+    std::vector<std::string> names;
+    for (const auto& voice : voices) {
+        if (voice->Active() && voice->musicGroup == group) {
+            names.push_back(voice->soundName);
+        }
+    }
+    return names;
+}
+
+std::vector<std::string> SoundEngineCore::PlayingSounds() const
+{
+    std::vector<std::string> names;
+    for (const auto& voice : voices) {
+        if (voice->Active()) {
+            names.push_back(voice->soundName);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+float SoundEngineCore::VoiceGainFor(AkGameObjectID object) const { return ParameterGain(object); }
+
+std::optional<AkStateID> SoundEngineCore::CurrentState(AkStateGroupID group) const
+{
+    const AkStateID state = StateOf(group);
+    return state == 0 ? std::nullopt : std::optional<AkStateID>(state);
+}
+
+std::size_t SoundEngineCore::QueuedCommands() const
+{
+    const std::lock_guard guard(queueLock);
+    return queue.size();
+}

@@ -8,7 +8,7 @@
 #include "AkTypes.h"
 
 // Test-only view into the running sound engine; every answer is "nothing"
-// while it is not running.
+// while it is not running. Only the test build of the core has it.
 class AkEngineProbe {
 public:
     static std::size_t ActiveVoices();

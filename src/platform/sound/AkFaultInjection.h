@@ -5,7 +5,7 @@
 
 // Test-only: makes one start-up operation of the sound engine fail, so every
 // early stop of the audio start-up can be exercised. Nothing is forced unless
-// a test asks.
+// a test asks. Only the test build of the core has it (see AkTestSeams.h).
 enum class AkFault {
     MemoryMgrInit,
     StreamMgrCreate,

@@ -1,21 +1,20 @@
 #include "AkMemoryMgr.h"
 
-#include "AkCallRecorder.h"
-#include "AkFaultInjection.h"
+#include "AkTestSeams.h"
 #include "SoundPlatform.h"
 
 namespace AK::MemoryMgr {
 
 void GetDefaultSettings(AkMemSettings& settings)
 {
-    AkCallRecorder::Record("MemoryMgr::GetDefaultSettings");
+    HEXFORGE_RECORD_SOUND_CALL("MemoryMgr::GetDefaultSettings");
     settings = AkMemSettings{};
     settings.maxFileBytes = AkUInt64{64} << 20;
 }
 
 AKRESULT Init(AkMemSettings* settings)
 {
-    AkCallRecorder::Record("MemoryMgr::Init");
+    HEXFORGE_RECORD_SOUND_CALL("MemoryMgr::Init");
     SoundPlatform& p = SoundPlatform::Get();
     if (p.memoryInitialized) {
         return AK_AlreadyInitialized;
@@ -23,7 +22,7 @@ AKRESULT Init(AkMemSettings* settings)
     if (settings == nullptr || settings->maxFileBytes == 0) {
         return AK_InvalidParameter;
     }
-    if (AkFaultInjection::IsForced(AkFault::MemoryMgrInit)) {
+    if (HEXFORGE_SOUND_FAULT(MemoryMgrInit)) {
         return AK_InsufficientMemory;
     }
     p.memorySettings = *settings;
@@ -35,7 +34,7 @@ bool IsInitialized() { return SoundPlatform::Get().memoryInitialized; }
 
 void Term()
 {
-    AkCallRecorder::Record("MemoryMgr::Term");
+    HEXFORGE_RECORD_SOUND_CALL("MemoryMgr::Term");
     SoundPlatform::Get().memoryInitialized = false;
 }
 

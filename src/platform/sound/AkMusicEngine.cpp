@@ -1,21 +1,20 @@
 #include "AkMusicEngine.h"
 
-#include "AkCallRecorder.h"
-#include "AkFaultInjection.h"
+#include "AkTestSeams.h"
 #include "SoundPlatform.h"
 
 namespace AK::MusicEngine {
 
 void GetDefaultInitSettings(AkMusicSettings& settings)
 {
-    AkCallRecorder::Record("MusicEngine::GetDefaultInitSettings");
+    HEXFORGE_RECORD_SOUND_CALL("MusicEngine::GetDefaultInitSettings");
     settings = AkMusicSettings{};
     settings.maxMusicGroups = 8;
 }
 
 AKRESULT Init(AkMusicSettings* settings)
 {
-    AkCallRecorder::Record("MusicEngine::Init");
+    HEXFORGE_RECORD_SOUND_CALL("MusicEngine::Init");
     SoundPlatform& p = SoundPlatform::Get();
     if (!p.soundEngine) {
         return AK_NotInitialized;
@@ -26,7 +25,7 @@ AKRESULT Init(AkMusicSettings* settings)
     if (settings == nullptr || settings->maxMusicGroups == 0) {
         return AK_InvalidParameter;
     }
-    if (AkFaultInjection::IsForced(AkFault::MusicEngineInit)) {
+    if (HEXFORGE_SOUND_FAULT(MusicEngineInit)) {
         return AK_Fail;
     }
     p.musicSettings = *settings;
@@ -38,7 +37,7 @@ bool IsInitialized() { return SoundPlatform::Get().musicInitialized; }
 
 void Term()
 {
-    AkCallRecorder::Record("MusicEngine::Term");
+    HEXFORGE_RECORD_SOUND_CALL("MusicEngine::Term");
     SoundPlatform::Get().musicInitialized = false;
 }
 

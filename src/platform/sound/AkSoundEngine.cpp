@@ -1,26 +1,11 @@
 #include "AkSoundEngine.h"
 
-#include "AkCallRecorder.h"
-#include "AkFaultInjection.h"
+#include "AkTestSeams.h"
 #include "SoundPlatform.h"
 
 namespace {
 
 SoundEngineCore* Core() { return SoundPlatform::Get().soundEngine.get(); }
-
-std::string Object(AkGameObjectID object)
-{
-    return object == AK_INVALID_GAME_OBJECT ? std::string("global") : std::to_string(object);
-}
-
-std::string List(const AkGameObjectID* ids, AkUInt32 count)
-{
-    std::string text = "{";
-    for (AkUInt32 i = 0; ids != nullptr && i < count; ++i) {
-        text += (i ? ", " : "") + std::to_string(ids[i]);
-    }
-    return text + "}";
-}
 
 }  // namespace
 
@@ -29,8 +14,8 @@ namespace AK::SoundEngine {
 AkPlayingID PostEvent(AkUniqueID eventId, AkGameObjectID gameObject, AkUInt32, AkCallbackFunc, void*, AkUInt32,
                       AkExternalSourceInfo*, AkPlayingID)
 {
-    AkCallRecorder::Record("SoundEngine::PostEvent(" + AkCallRecorder::Hex(eventId) + ", " + Object(gameObject) +
-                           ")");
+    HEXFORGE_RECORD_SOUND_CALL(
+        "SoundEngine::PostEvent(" + AkCallRecorder::Hex(eventId) + ", " + AkCallRecorder::Object(gameObject) + ")");
     SoundEngineCore* core = Core();
     if (core == nullptr || !core->HasObject(gameObject) || !core->HasEvent(eventId)) {
         return AK_INVALID_PLAYING_ID;
@@ -45,8 +30,8 @@ AkPlayingID PostEvent(AkUniqueID eventId, AkGameObjectID gameObject, AkUInt32, A
 
 AKRESULT SetState(AkStateGroupID group, AkStateID state)
 {
-    AkCallRecorder::Record("SoundEngine::SetState(" + AkCallRecorder::Hex(group) + ", " + AkCallRecorder::Hex(state) +
-                           ")");
+    HEXFORGE_RECORD_SOUND_CALL(
+        "SoundEngine::SetState(" + AkCallRecorder::Hex(group) + ", " + AkCallRecorder::Hex(state) + ")");
     SoundEngineCore* core = Core();
     if (core == nullptr) {
         return AK_NotInitialized;
@@ -60,8 +45,8 @@ AKRESULT SetState(AkStateGroupID group, AkStateID state)
 
 AKRESULT SetSwitch(AkSwitchGroupID group, AkSwitchStateID state, AkGameObjectID gameObject)
 {
-    AkCallRecorder::Record("SoundEngine::SetSwitch(" + AkCallRecorder::Hex(group) + ", " +
-                           AkCallRecorder::Hex(state) + ", " + Object(gameObject) + ")");
+    HEXFORGE_RECORD_SOUND_CALL("SoundEngine::SetSwitch(" + AkCallRecorder::Hex(group) + ", " +
+                               AkCallRecorder::Hex(state) + ", " + AkCallRecorder::Object(gameObject) + ")");
     SoundEngineCore* core = Core();
     if (core == nullptr) {
         return AK_NotInitialized;
@@ -80,10 +65,10 @@ AKRESULT SetSwitch(AkSwitchGroupID group, AkSwitchStateID state, AkGameObjectID 
 AKRESULT SetRTPCValue(AkRtpcID parameter, AkRtpcValue value, AkGameObjectID gameObject, AkTimeMs transitionMs,
                       AkCurveInterpolation curve, bool bypassInternalInterpolation)
 {
-    AkCallRecorder::Record("SoundEngine::SetRTPCValue(" + AkCallRecorder::Hex(parameter) + ", " +
-                           AkCallRecorder::Number(value) + ", " + Object(gameObject) + ", " +
-                           std::to_string(transitionMs) + ", " + std::to_string(static_cast<int>(curve)) + ", " +
-                           (bypassInternalInterpolation ? "true" : "false") + ")");
+    HEXFORGE_RECORD_SOUND_CALL("SoundEngine::SetRTPCValue(" + AkCallRecorder::Hex(parameter) + ", " +
+                               AkCallRecorder::Number(value) + ", " + AkCallRecorder::Object(gameObject) + ", " +
+                               std::to_string(transitionMs) + ", " + std::to_string(static_cast<int>(curve)) + ", " +
+                               (bypassInternalInterpolation ? "true" : "false") + ")");
     SoundEngineCore* core = Core();
     if (core == nullptr) {
         return AK_NotInitialized;
@@ -101,7 +86,7 @@ AKRESULT SetRTPCValue(AkRtpcID parameter, AkRtpcValue value, AkGameObjectID game
 
 AKRESULT RenderAudio(bool allowSyncRender)
 {
-    AkCallRecorder::Record(std::string("SoundEngine::RenderAudio(") + (allowSyncRender ? "true" : "false") + ")");
+    HEXFORGE_RECORD_SOUND_CALL(std::string("SoundEngine::RenderAudio(") + (allowSyncRender ? "true" : "false") + ")");
     SoundEngineCore* core = Core();
     if (core == nullptr) {
         return AK_NotInitialized;
@@ -112,7 +97,7 @@ AKRESULT RenderAudio(bool allowSyncRender)
 
 void GetDefaultInitSettings(AkInitSettings& settings)
 {
-    AkCallRecorder::Record("SoundEngine::GetDefaultInitSettings");
+    HEXFORGE_RECORD_SOUND_CALL("SoundEngine::GetDefaultInitSettings");
     settings = AkInitSettings{};
     settings.maxVoices = 64;
     settings.maxQueuedCommands = 4096;
@@ -120,13 +105,13 @@ void GetDefaultInitSettings(AkInitSettings& settings)
 
 void GetDefaultPlatformInitSettings(AkPlatformInitSettings& settings)
 {
-    AkCallRecorder::Record("SoundEngine::GetDefaultPlatformInitSettings");
+    HEXFORGE_RECORD_SOUND_CALL("SoundEngine::GetDefaultPlatformInitSettings");
     settings = AkPlatformInitSettings{};
 }
 
 AKRESULT Init(AkInitSettings* settings, AkPlatformInitSettings* platformSettings)
 {
-    AkCallRecorder::Record("SoundEngine::Init");
+    HEXFORGE_RECORD_SOUND_CALL("SoundEngine::Init");
     SoundPlatform& p = SoundPlatform::Get();
     if (p.soundEngine) {
         return AK_AlreadyInitialized;
@@ -138,7 +123,7 @@ AKRESULT Init(AkInitSettings* settings, AkPlatformInitSettings* platformSettings
         settings->maxQueuedCommands == 0) {
         return AK_InvalidParameter;
     }
-    if (AkFaultInjection::IsForced(AkFault::SoundEngineInit)) {
+    if (HEXFORGE_SOUND_FAULT(SoundEngineInit)) {
         return AK_Fail;
     }
     p.soundEngine = SoundEngineCore::Create(*settings, *platformSettings);
@@ -149,7 +134,7 @@ bool IsInitialized() { return SoundPlatform::Get().soundEngine != nullptr; }
 
 void Term()
 {
-    AkCallRecorder::Record("SoundEngine::Term");
+    HEXFORGE_RECORD_SOUND_CALL("SoundEngine::Term");
     SoundPlatform& p = SoundPlatform::Get();
     // The music engine and spatial audio end with the sound engine.
     p.musicInitialized = false;
@@ -159,7 +144,7 @@ void Term()
 
 AKRESULT LoadBank(const char* bankName, AkBankID& outBankId)
 {
-    AkCallRecorder::Record(std::string("SoundEngine::LoadBank(") + (bankName ? bankName : "null") + ")");
+    HEXFORGE_RECORD_SOUND_CALL(std::string("SoundEngine::LoadBank(") + (bankName ? bankName : "null") + ")");
     outBankId = AK_INVALID_BANK_ID;
     SoundPlatform& p = SoundPlatform::Get();
     if (!p.soundEngine) {
@@ -174,7 +159,7 @@ AKRESULT LoadBank(const char* bankName, AkBankID& outBankId)
 
 AKRESULT ClearBanks()
 {
-    AkCallRecorder::Record("SoundEngine::ClearBanks");
+    HEXFORGE_RECORD_SOUND_CALL("SoundEngine::ClearBanks");
     SoundEngineCore* core = Core();
     if (core == nullptr) {
         return AK_NotInitialized;
@@ -185,14 +170,15 @@ AKRESULT ClearBanks()
 
 AKRESULT RegisterGameObj(AkGameObjectID gameObject, const char* name)
 {
-    AkCallRecorder::Record("SoundEngine::RegisterGameObj(" + Object(gameObject) + ", " + (name ? name : "") + ")");
+    HEXFORGE_RECORD_SOUND_CALL(
+        "SoundEngine::RegisterGameObj(" + AkCallRecorder::Object(gameObject) + ", " + (name ? name : "") + ")");
     SoundEngineCore* core = Core();
     return core == nullptr ? AK_NotInitialized : core->RegisterObject(gameObject, name);
 }
 
 AKRESULT UnregisterAllGameObj()
 {
-    AkCallRecorder::Record("SoundEngine::UnregisterAllGameObj");
+    HEXFORGE_RECORD_SOUND_CALL("SoundEngine::UnregisterAllGameObj");
     SoundEngineCore* core = Core();
     if (core == nullptr) {
         return AK_NotInitialized;
@@ -203,14 +189,15 @@ AKRESULT UnregisterAllGameObj()
 
 AKRESULT SetDefaultListeners(const AkGameObjectID* listeners, AkUInt32 count)
 {
-    AkCallRecorder::Record("SoundEngine::SetDefaultListeners(" + List(listeners, count) + ")");
+    HEXFORGE_RECORD_SOUND_CALL("SoundEngine::SetDefaultListeners(" + AkCallRecorder::List(listeners, count) + ")");
     SoundEngineCore* core = Core();
     return core == nullptr ? AK_NotInitialized : core->SetDefaultListeners(listeners, count);
 }
 
 AKRESULT SetListeners(AkGameObjectID emitter, const AkGameObjectID* listeners, AkUInt32 count)
 {
-    AkCallRecorder::Record("SoundEngine::SetListeners(" + Object(emitter) + ", " + List(listeners, count) + ")");
+    HEXFORGE_RECORD_SOUND_CALL("SoundEngine::SetListeners(" + AkCallRecorder::Object(emitter) + ", " +
+                               AkCallRecorder::List(listeners, count) + ")");
     SoundEngineCore* core = Core();
     return core == nullptr ? AK_NotInitialized : core->SetListeners(emitter, listeners, count);
 }

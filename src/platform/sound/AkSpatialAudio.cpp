@@ -2,15 +2,14 @@
 
 #include <cmath>
 
-#include "AkCallRecorder.h"
-#include "AkFaultInjection.h"
+#include "AkTestSeams.h"
 #include "SoundPlatform.h"
 
 namespace AK::SpatialAudio {
 
 AKRESULT Init(const AkSpatialAudioInitSettings& settings)
 {
-    AkCallRecorder::Record("SpatialAudio::Init");
+    HEXFORGE_RECORD_SOUND_CALL("SpatialAudio::Init");
     SoundPlatform& p = SoundPlatform::Get();
     if (!p.soundEngine) {
         return AK_NotInitialized;
@@ -22,7 +21,7 @@ AKRESULT Init(const AkSpatialAudioInitSettings& settings)
         !std::isfinite(settings.movementThreshold) || settings.movementThreshold < 0.0f) {
         return AK_InvalidParameter;
     }
-    if (AkFaultInjection::IsForced(AkFault::SpatialAudioInit)) {
+    if (HEXFORGE_SOUND_FAULT(SpatialAudioInit)) {
         return AK_Fail;
     }
     p.spatialSettings = settings;

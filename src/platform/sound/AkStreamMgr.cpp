@@ -1,7 +1,6 @@
 #include "AkStreamMgr.h"
 
-#include "AkCallRecorder.h"
-#include "AkFaultInjection.h"
+#include "AkTestSeams.h"
 #include "SoundPlatform.h"
 
 namespace {
@@ -18,17 +17,17 @@ namespace StreamMgr {
 
 void GetDefaultSettings(AkStreamMgrSettings& settings)
 {
-    AkCallRecorder::Record("StreamMgr::GetDefaultSettings");
+    HEXFORGE_RECORD_SOUND_CALL("StreamMgr::GetDefaultSettings");
     settings = AkStreamMgrSettings{};
     settings.maxDevices = 4;
 }
 
 IAkStreamMgr* Create(const AkStreamMgrSettings& settings)
 {
-    AkCallRecorder::Record("StreamMgr::Create");
+    HEXFORGE_RECORD_SOUND_CALL("StreamMgr::Create");
     SoundPlatform& p = SoundPlatform::Get();
     if (!p.memoryInitialized || p.streamManager || settings.maxDevices == 0 ||
-        AkFaultInjection::IsForced(AkFault::StreamMgrCreate)) {
+        HEXFORGE_SOUND_FAULT(StreamMgrCreate)) {
         return nullptr;
     }
     p.streamManager = std::make_unique<StreamManager>(settings);
@@ -37,9 +36,9 @@ IAkStreamMgr* Create(const AkStreamMgrSettings& settings)
 
 void GetDefaultDeviceSettings(AkDeviceSettings& settings)
 {
-    AkCallRecorder::Record("StreamMgr::GetDefaultDeviceSettings");
+    HEXFORGE_RECORD_SOUND_CALL("StreamMgr::GetDefaultDeviceSettings");
     settings = AkDeviceSettings{};
-    settings.schedulerType = AkFaultInjection::IsForced(AkFault::NonBlockingDeviceSettings)
+    settings.schedulerType = HEXFORGE_SOUND_FAULT(NonBlockingDeviceSettings)
                                  ? AK_SCHEDULER_DEFERRED_LINED_UP
                                  : AK_SCHEDULER_BLOCKING;
     settings.granularity = 32 * 1024;
@@ -47,14 +46,14 @@ void GetDefaultDeviceSettings(AkDeviceSettings& settings)
 
 IAkFileLocationResolver* GetFileLocationResolver()
 {
-    AkCallRecorder::Record("StreamMgr::GetFileLocationResolver");
+    HEXFORGE_RECORD_SOUND_CALL("StreamMgr::GetFileLocationResolver");
     StreamManager* m = Manager();
     return m == nullptr ? nullptr : m->Resolver();
 }
 
 void SetFileLocationResolver(IAkFileLocationResolver* resolver)
 {
-    AkCallRecorder::Record(std::string("StreamMgr::SetFileLocationResolver(") + (resolver ? "hook" : "null") + ")");
+    HEXFORGE_RECORD_SOUND_CALL(std::string("StreamMgr::SetFileLocationResolver(") + (resolver ? "hook" : "null") + ")");
     if (StreamManager* m = Manager()) {
         m->SetResolver(resolver);
     }
@@ -62,9 +61,9 @@ void SetFileLocationResolver(IAkFileLocationResolver* resolver)
 
 AkDeviceID CreateDevice(const AkDeviceSettings& settings, IAkIOHookBlocking* hook)
 {
-    AkCallRecorder::Record("StreamMgr::CreateDevice");
+    HEXFORGE_RECORD_SOUND_CALL("StreamMgr::CreateDevice");
     StreamManager* m = Manager();
-    if (m == nullptr || AkFaultInjection::IsForced(AkFault::CreateDevice)) {
+    if (m == nullptr || HEXFORGE_SOUND_FAULT(CreateDevice)) {
         return AK_INVALID_DEVICE_ID;
     }
     return m->CreateDevice(settings, hook);
@@ -72,14 +71,14 @@ AkDeviceID CreateDevice(const AkDeviceSettings& settings, IAkIOHookBlocking* hoo
 
 AKRESULT DestroyDevice(AkDeviceID device)
 {
-    AkCallRecorder::Record("StreamMgr::DestroyDevice(" + std::to_string(device) + ")");
+    HEXFORGE_RECORD_SOUND_CALL("StreamMgr::DestroyDevice(" + std::to_string(device) + ")");
     StreamManager* m = Manager();
     return m == nullptr ? AK_NotInitialized : m->DestroyDevice(device);
 }
 
 AKRESULT SetCurrentLanguage(const AkOSChar* language)
 {
-    AkCallRecorder::Record(std::string("StreamMgr::SetCurrentLanguage(") + (language ? language : "null") + ")");
+    HEXFORGE_RECORD_SOUND_CALL(std::string("StreamMgr::SetCurrentLanguage(") + (language ? language : "null") + ")");
     StreamManager* m = Manager();
     if (m == nullptr) {
         return AK_NotInitialized;

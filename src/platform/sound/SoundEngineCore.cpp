@@ -3,18 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "AkCallRecorder.h"
+#include "AkTestSeams.h"
+#include "FileReadRecorder.h"
 #include "PcmDecoder.h"
 #include "StreamManager.h"
-
-namespace {
-
-std::string ObjectText(AkGameObjectID object)
-{
-    return object == AK_INVALID_GAME_OBJECT ? std::string("global") : std::to_string(object);
-}
-
-}  // namespace
 
 std::unique_ptr<SoundEngineCore> SoundEngineCore::Create(const AkInitSettings& settings,
                                                          const AkPlatformInitSettings& platformSettings)
@@ -82,10 +74,11 @@ AKRESULT SoundEngineCore::LoadBank(const std::string& bankName, AkBankID& outId,
     AkFileSystemFlags flags;
     flags.fileType = AkFileType_Bank;
     const auto bytes = streams->ReadFile(bankName, flags, maxBytes);
+    auto parsed = bytes ? SoundBank::Parse(std::string(bytes->begin(), bytes->end())) : std::nullopt;
+    HEXFORGE_RECORD_FILE_READ(bankName, bytes.has_value(), parsed.has_value());
     if (!bytes) {
         return AK_FileNotFound;
     }
-    auto parsed = SoundBank::Parse(std::string(bytes->begin(), bytes->end()));
     if (!parsed) {
         return AK_Fail;
     }
@@ -99,10 +92,9 @@ AKRESULT SoundEngineCore::LoadBank(const std::string& bankName, AkBankID& outId,
         media.isLanguageSpecific = sound.localized;
         const auto data = sound.file.empty() ? streams->ReadFile(sound.mediaId, media, maxBytes)
                                              : streams->ReadFile(sound.file, media, maxBytes);
-        if (!data) {
-            continue;
-        }
-        const auto pcm = PcmDecoder::Decode(*data);
+        const auto pcm = data ? PcmDecoder::Decode(*data) : std::nullopt;
+        HEXFORGE_RECORD_FILE_READ(sound.file.empty() ? "media " + std::to_string(sound.mediaId) : sound.file,
+                                  data.has_value(), pcm.has_value());
         if (!pcm) {
             continue;
         }
@@ -241,24 +233,26 @@ void SoundEngineCore::Apply(const Command& c, bool musicEnabled)
 {
     switch (c.type) {
     case CommandType::PostEvent:
-        AkCallRecorder::Record("apply PostEvent(" + AkCallRecorder::Hex(c.id) + ", " + ObjectText(c.gameObject) + ")");
+        HEXFORGE_RECORD_SOUND_CALL(
+            "apply PostEvent(" + AkCallRecorder::Hex(c.id) + ", " + AkCallRecorder::Object(c.gameObject) + ")");
         ApplyPostEvent(c, musicEnabled);
         break;
     case CommandType::SetState:
-        AkCallRecorder::Record("apply SetState(" + AkCallRecorder::Hex(c.id) + ", " + AkCallRecorder::Hex(c.value) +
-                               ")");
+        HEXFORGE_RECORD_SOUND_CALL(
+            "apply SetState(" + AkCallRecorder::Hex(c.id) + ", " + AkCallRecorder::Hex(c.value) + ")");
         ApplySetState(c.id, c.value);
         break;
     case CommandType::SetSwitch:
-        AkCallRecorder::Record("apply SetSwitch(" + AkCallRecorder::Hex(c.id) + ", " + AkCallRecorder::Hex(c.value) +
-                               ", " + ObjectText(c.gameObject) + ")");
+        HEXFORGE_RECORD_SOUND_CALL("apply SetSwitch(" + AkCallRecorder::Hex(c.id) + ", " +
+                                   AkCallRecorder::Hex(c.value) + ", " + AkCallRecorder::Object(c.gameObject) + ")");
         if (const auto it = objects.find(c.gameObject); it != objects.end()) {
             it->second.switches[c.id] = c.value;
         }
         break;
     case CommandType::SetRtpc:
-        AkCallRecorder::Record("apply SetRTPCValue(" + AkCallRecorder::Hex(c.id) + ", " +
-                               AkCallRecorder::Number(c.rtpcValue) + ", " + ObjectText(c.gameObject) + ")");
+        HEXFORGE_RECORD_SOUND_CALL("apply SetRTPCValue(" + AkCallRecorder::Hex(c.id) + ", " +
+                                   AkCallRecorder::Number(c.rtpcValue) + ", " + AkCallRecorder::Object(c.gameObject) +
+                                   ")");
         if (c.gameObject == AK_INVALID_GAME_OBJECT) {
             globalRtpcs[c.id] = c.rtpcValue;
         } else if (const auto it = objects.find(c.gameObject); it != objects.end()) {
@@ -436,51 +430,8 @@ void SoundEngineCore::ReapFinished()
     }
 }
 
-std::size_t SoundEngineCore::ActiveVoiceCount() const
-{
-    return static_cast<std::size_t>(
-        std::count_if(voices.begin(), voices.end(), [](const auto& v) { return v->Active(); }));
-}
-
 std::size_t SoundEngineCore::ActiveVoiceCount(AkUniqueID eventId) const
 {
     return static_cast<std::size_t>(std::count_if(
         voices.begin(), voices.end(), [eventId](const auto& v) { return v->Active() && v->eventId == eventId; }));
-}
-
-std::vector<std::string> SoundEngineCore::MusicVoices(AkUInt32 group) const
-{
-    std::vector<std::string> names;
-    for (const auto& voice : voices) {
-        if (voice->Active() && voice->musicGroup == group) {
-            names.push_back(voice->soundName);
-        }
-    }
-    return names;
-}
-
-std::vector<std::string> SoundEngineCore::PlayingSounds() const
-{
-    std::vector<std::string> names;
-    for (const auto& voice : voices) {
-        if (voice->Active()) {
-            names.push_back(voice->soundName);
-        }
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-float SoundEngineCore::VoiceGainFor(AkGameObjectID object) const { return ParameterGain(object); }
-
-std::optional<AkStateID> SoundEngineCore::CurrentState(AkStateGroupID group) const
-{
-    const AkStateID state = StateOf(group);
-    return state == 0 ? std::nullopt : std::optional<AkStateID>(state);
-}
-
-std::size_t SoundEngineCore::QueuedCommands() const
-{
-    const std::lock_guard guard(queueLock);
-    return queue.size();
 }

@@ -53,9 +53,11 @@ public:
     // Applies the queued calls; music events play only when musicEnabled.
     void Render(bool musicEnabled);
 
-    // What tests may look at.
-    std::size_t ActiveVoiceCount() const;
     std::size_t ActiveVoiceCount(AkUniqueID eventId) const;
+
+    // What tests may look at through AkEngineProbe; defined with it, in the
+    // test build of the core only.
+    std::size_t ActiveVoiceCount() const;
     std::vector<std::string> MusicVoices(AkUInt32 group) const;
     std::vector<std::string> PlayingSounds() const;
     float VoiceGainFor(AkGameObjectID object) const;

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "AkCallRecorder.h"
+#include "AkTestSeams.h"
 #include "SoundPlatform.h"
 
 StreamManager::StreamManager(const AkStreamMgrSettings& s) : settings(s) {}
 
 void StreamManager::Destroy()
 {
-    AkCallRecorder::Record("StreamMgr::Destroy");
+    HEXFORGE_RECORD_SOUND_CALL("StreamMgr::Destroy");
     // Deletes this object; nothing may touch it afterwards.
     SoundPlatform::Get().streamManager.reset();
 }
